@@ -1,0 +1,26 @@
+# `make play` runs the game, `make test` runs every test; both install what is missing first.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: play test bench setup clean
+
+setup:
+	@scripts/setup
+
+play: setup
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKD_BENCH=OFF >/dev/null
+	@cmake --build build/release --target kolvo-drive -j $(JOBS)
+	@build/release/bin/kolvo-drive --headless $(ARGS)
+
+test: setup
+	@cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD_SANITIZE=ON -DKD_BENCH=OFF >/dev/null
+	@cmake --build build/asan -j $(JOBS)
+	@cd build/asan && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: setup
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKD_BENCH=ON >/dev/null
+	@cmake --build build/release -j $(JOBS)
+	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build
