@@ -1,0 +1,149 @@
+#pragma once
+// The engine: owns every scene object, runs the frame loop and reaches the subsystems that hook into it.
+// One engine is current at a time (the app makes one; each test makes its own). A frame runs: input hooks;
+// scene loads; starts; timed invocations and routines due; Update; LateUpdate; physics hooks (contacts and
+// triggers); render hooks; end-of-frame routines; destroyed objects freed; end-of-frame hooks.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Invoker.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+enum class FramePhase { Input, Physics, Render, EndOfFrame };
+
+class Engine {
+public:
+    // The fixed frame time of headless runs.
+    static constexpr float DefaultFrameSeconds = 1.0f / 60.0f;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent() { return current_ != nullptr; }
+
+    void Step(float frameSeconds = DefaultFrameSeconds);
+    void Run(int frames, float frameSeconds = DefaultFrameSeconds);
+
+    Object& CreateObject(std::string name);
+    Object* Instantiate(const PrefabRef& prefab);
+    void Destroy(Object* object);
+    void Destroy(Component* component);
+    void KeepAcrossScenes(Object& object);
+
+    // Application callbacks, as the phone delivers them.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    void Quit();
+
+    int AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(int id);
+
+    const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
+    SceneManager& Scenes() { return scenes_; }
+    RoutineScheduler& Routines() { return routines_; }
+    Invoker& Invocations() { return invoker_; }
+
+    // Groups creations so that creation callbacks run once the whole group exists (templates, scenes).
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class SceneManager;
+
+    void OnComponentAttached(Component& component);
+    void ActivateComponent(Component& component);
+    void OnObjectActivated(Object& object);
+    void OnObjectDeactivated(Object& object);
+    void DisableComponent(Component& component);
+    void MarkDestroyed(Object& object);
+    void RunStarts();
+    void RunHooks(FramePhase phase);
+    void FreeDestroyed();
+    void FreeObjectNow(Object& object);
+    void FreeComponent(Component& component);
+    template <class Call>
+    void ForEachLive(Call call);
+
+    static inline Engine* current_ = nullptr;
+
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> live_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Component>> batchPending_;
+    std::vector<Ref<Object>> destroyedObjects_;
+    std::vector<Ref<Component>> destroyedComponents_;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> call;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    int batchDepth_ = 0;
+    bool shuttingDown_ = false;
+
+    RoutineScheduler routines_;
+    Invoker invoker_;
+    SceneManager scenes_;
+};
+
+// Shorthands for game code.
+inline Object& CreateObject(std::string name) {
+    return Engine::Current().CreateObject(std::move(name));
+}
+inline Object* Instantiate(const PrefabRef& prefab) {
+    return Engine::Current().Instantiate(prefab);
+}
+inline void Destroy(Object* object) {
+    Engine::Current().Destroy(object);
+}
+inline void Destroy(Component* component) {
+    Engine::Current().Destroy(component);
+}
+inline void DontDestroyOnLoad(Object& object) {
+    Engine::Current().KeepAcrossScenes(object);
+}
+
+// The first active object of that name (inactive ones too when asked).
+Object* FindObject(std::string_view name, bool includeInactive = false);
+// Active objects with the tag, in creation order.
+std::vector<Object*> FindObjectsWithTag(std::string_view tag);
+Object* FindWithTag(std::string_view tag);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (const auto& object : Engine::Current().Objects()) {
+        if (object->IsDestroying() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+        if (T* found = object->GetComponent<T>()) {
+            if (includeInactive || found->Enabled()) return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> result;
+    for (const auto& object : Engine::Current().Objects()) {
+        if (object->IsDestroying() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+        for (T* found : object->GetComponents<T>())
+            if (includeInactive || found->Enabled()) result.push_back(found);
+    }
+    return result;
+}
+
+}  // namespace engine

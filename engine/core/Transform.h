@@ -1,0 +1,84 @@
+#pragma once
+// Placement of a scene object in the race's world frame (y up, left-handed; yaw 90 degrees faces +x, forward
+// is (sin yaw, 0, cos yaw)) and its place in the object hierarchy. Euler angles are degrees, applied z, x,
+// then y.
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : object_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Object& GetObject() const { return object_; }
+
+    glm::vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& position);
+    glm::quat LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& rotation);
+    glm::vec3 LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+    glm::vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& scale);
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& position);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& rotation);
+    glm::vec3 EulerAngles() const { return EulerFromQuat(Rotation()); }
+    void SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+    glm::vec3 LossyScale() const;
+
+    glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+
+    // Moves by a world-space offset; Rotate turns about local axes (degrees).
+    void Translate(const glm::vec3& worldOffset) { SetPosition(Position() + worldOffset); }
+    void Rotate(const glm::vec3& localDegrees) {
+        SetLocalRotation(localRotation_ * QuatFromEuler(localDegrees));
+    }
+
+    glm::mat4 LocalToWorld() const;
+    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+
+    Transform* Parent() const { return parent_; }
+    // With keepWorld the object stays where it is in the world; otherwise its local values are kept.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    Transform& Root();
+    const std::vector<Transform*>& Children() const { return children_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_.at(static_cast<std::size_t>(index)); }
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& other) const;
+
+    static glm::quat QuatFromEuler(const glm::vec3& degrees);
+    static glm::vec3 EulerFromQuat(const glm::quat& rotation);
+
+private:
+    friend class Object;
+    friend class Engine;
+    void DetachAll();
+
+    Object& object_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace engine

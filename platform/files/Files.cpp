@@ -1,0 +1,153 @@
+#include "platform/files/Files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The data folder may be asked for from worker threads (downloads, saves) while the app sets it.
+std::mutex& FolderMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+fs::path& DataDirOverride() {
+    static fs::path dir;
+    return dir;
+}
+
+fs::path& ResourcesDirOverride() {
+    static fs::path dir;
+    return dir;
+}
+
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') return home;
+    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+        return entry->pw_dir;
+    }
+    return fs::current_path();
+}
+
+fs::path DefaultDataDir() {
+    // The XDG rules ignore a relative $XDG_DATA_HOME.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+        return fs::path(xdg) / "kolvo-drive";
+    }
+    return HomeFolder() / ".local" / "share" / "kolvo-drive";
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+void Files::SetDataDir(const fs::path& dir) {
+    std::lock_guard lock(FolderMutex());
+    DataDirOverride() = dir;
+}
+
+fs::path Files::PersistentDataPath() {
+    fs::path dir;
+    {
+        std::lock_guard lock(FolderMutex());
+        dir = DataDirOverride().empty() ? DefaultDataDir() : DataDirOverride();
+    }
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (error) {
+        std::fprintf(stderr, "files: cannot create the data folder %s: %s\n", dir.c_str(),
+                     error.message().c_str());
+    }
+    return dir;
+}
+
+void Files::SetResourcesDir(const fs::path& dir) {
+    std::lock_guard lock(FolderMutex());
+    ResourcesDirOverride() = dir;
+}
+
+fs::path Files::ApplicationDataPath() {
+    std::lock_guard lock(FolderMutex());
+    return ResourcesDirOverride().empty() ? fs::path(KD_RESOURCES_DIR) : ResourcesDirOverride();
+}
+
+std::optional<fs::path> Files::PersistentFile(std::string_view relativeName) {
+    if (relativeName.empty() || relativeName.find('\0') != std::string_view::npos) return std::nullopt;
+    const fs::path name(relativeName);
+    if (name.has_root_path()) return std::nullopt;
+    for (const fs::path& step : name) {
+        if (step == "..") return std::nullopt;
+    }
+    const fs::path normal = name.lexically_normal();
+    if (normal.empty() || normal == "." || !normal.has_filename()) return std::nullopt;
+    return PersistentDataPath() / normal;
+}
+
+std::optional<std::string> Files::ReadText(const fs::path& file) {
+    std::error_code error;
+    if (fs::is_directory(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+bool Files::WriteText(const fs::path& file, std::string_view text) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code error;
+    fs::create_directories(folder, error);
+
+    std::string temp = (folder / (file.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        std::fprintf(stderr, "files: cannot write %s: %s\n", file.c_str(), std::strerror(errno));
+        return false;
+    }
+    const auto fail = [&](int cause) {
+        std::fprintf(stderr, "files: cannot write %s: %s\n", file.c_str(), std::strerror(cause));
+        ::unlink(temp.c_str());
+        return false;
+    };
+    if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
+        const int cause = errno;
+        ::close(fd);
+        return fail(cause);
+    }
+    if (::close(fd) != 0) return fail(errno);
+    if (std::rename(temp.c_str(), file.c_str()) != 0) return fail(errno);
+    SyncFolder(folder);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// The phone's stored preferences: ints, floats and strings by key, read from an in-memory table and backed
+// by SQLite in WAL mode. The frame loop calls CommitFrame at the end of every frame, which writes that
+// frame's changes in one transaction, so a crash loses at most the frame in progress and never leaves a
+// half-written frame. Save (pause, quit, an explicit save) also makes the file durable against power loss.
+//
+// Types: a key holds one value of one type. Reading it as another type returns the caller's default (and
+// HasKey is still true); writing it as another type replaces the value and its type.
+// A file that cannot be read as a preference store is reported on stderr, renamed aside as
+// "<file>.broken-<date>" and the store starts empty; the game goes on either way. Main thread only.
+class Prefs {
+public:
+    // In memory: behaves the same, nothing outlives the object.
+    Prefs();
+    explicit Prefs(const std::filesystem::path& file);
+    // Commits what is still pending.
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // The store the whole game reads through static calls; an in-memory one until the app installs its own.
+    static Prefs& Current();
+    // Makes `store` current (the previous one commits and closes); nullptr installs a fresh in-memory store.
+    static void Install(std::unique_ptr<Prefs> store);
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    bool HasKey(const std::string& key) const;
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Commits the changes since the last commit in one transaction; nothing to do when nothing changed.
+    // False when the write failed: the changes stay pending and the next commit tries again.
+    bool CommitFrame();
+    // CommitFrame, then flushes the write-ahead log to disk.
+    bool Save();
+
+    // False for an in-memory store, also one that took over after the file could not be opened.
+    bool IsPersistent() const { return persistent_; }
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    int Open(const std::string& location, std::string& error);
+    void LoadRow(sqlite3_stmt* row, const std::string& location);
+    void Close();
+    void Set(const std::string& key, Value value);
+    bool WritePending(std::string& error);
+    bool Execute(const char* sql, std::string& error);
+
+    std::filesystem::path file_;
+    bool persistent_ = false;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+
+    std::unordered_map<std::string, Value> values_;
+    // Keys changed since the last commit; a key no longer in values_ was deleted.
+    std::unordered_set<std::string> dirty_;
+    bool clearAll_ = false;
+    bool failureReported_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Recorder : public engine::Component {
+public:
+    std::string label = "r";
+    bool destroyInAwake = false;
+
+protected:
+    void Awake() override {
+        calls.push_back(label + ".Awake");
+        if (destroyInAwake) engine::Destroy(&GetObject());
+    }
+    void OnEnable() override { calls.push_back(label + ".OnEnable"); }
+    void Start() override { calls.push_back(label + ".Start"); }
+    void Update() override { calls.push_back(label + ".Update"); }
+    void LateUpdate() override { calls.push_back(label + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    engine::Engine engine;
+};
+
+TEST_F(EngineTest, CallbacksRunInFrameOrder) {
+    auto& object = engine::CreateObject("a");
+    object.AddComponent<Recorder>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    engine.Step();
+    engine.Step();
+    object.SetActive(false);
+    engine::Destroy(&object);
+    engine.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
+                                               "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(EngineTest, TemplateWakesAfterWholeBuild) {
+    auto prefab = engine::MakePrefab("car", [](engine::Object& o) {
+        o.AddComponent<Recorder>().label = "a";
+        auto& child = engine::CreateObject("wheel");
+        child.GetTransform().SetParent(&o.GetTransform(), false);
+        child.AddComponent<Recorder>().label = "b";
+        calls.push_back("built");
+    });
+    engine::Object* car = engine::Instantiate(prefab);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"built", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_NE(car->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(car->GetComponentsInChildren<Recorder>().size(), 2u);
+}
+
+TEST_F(EngineTest, ObjectDestroyedInAwakeGetsNoStartOrSteps) {
+    auto prefab = engine::MakePrefab(
+        "doomed", [](engine::Object& o) { o.AddComponent<Recorder>().destroyInAwake = true; });
+    engine::Ref<engine::Object> ref = engine::Instantiate(prefab);
+    engine.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnDestroy"}));
+}
+
+TEST_F(EngineTest, RefReadsEmptyOnceTheObjectIsFreed) {
+    auto& object = engine::CreateObject("a");
+    engine::Ref<engine::Object> ref = &object;
+    engine::Ref<Recorder> component = &object.AddComponent<Recorder>();
+    engine::Destroy(&object);
+    EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+    EXPECT_TRUE(object.IsDestroying());
+    engine.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(component);
+    // A new object may take the slot; the stale handle still reads as empty.
+    engine::CreateObject("b");
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(EngineTest, InactiveObjectsWakeWhenActivated) {
+    auto& parent = engine::CreateObject("parent");
+    parent.SetActive(false);
+    auto& child = engine::CreateObject("child");
+    child.GetTransform().SetParent(&parent.GetTransform());
+    child.AddComponent<Recorder>();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_EQ(engine::FindObject("child"), nullptr);
+    EXPECT_EQ(engine::FindObject("child", true), &child);
+    EXPECT_EQ(engine::FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<Recorder>(true), nullptr);
+    parent.SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+}
+
+TEST_F(EngineTest, ParentingKeepsOrResetsWorldPlacement) {
+    auto& parent = engine::CreateObject("parent");
+    parent.GetTransform().SetPosition({10, 0, 0});
+    parent.GetTransform().SetEulerAngles({0, 90, 0});
+    auto& child = engine::CreateObject("child");
+    child.GetTransform().SetPosition({10, 0, 5});
+    child.GetTransform().SetParent(&parent.GetTransform(), true);
+    EXPECT_NEAR(child.GetTransform().Position().z, 5.0f, 1e-5f);
+    EXPECT_NEAR(child.GetTransform().LocalPosition().x, -5.0f, 1e-5f);
+
+    auto& other = engine::CreateObject("other");
+    other.GetTransform().SetLocalPosition({0, 0, 1});
+    other.GetTransform().SetParent(&parent.GetTransform(), false);
+    // Yaw 90 faces +x, so the parent's forward (local +z) points along world +x.
+    EXPECT_NEAR(other.GetTransform().Position().x, 11.0f, 1e-5f);
+    EXPECT_EQ(parent.GetTransform().Find("other"), &other.GetTransform());
+}
+
+TEST(TransformTest, EulerDegreesRoundTrip) {
+    engine::Engine engine;
+    auto& o = engine::CreateObject("o");
+    const glm::vec3 cases[] = {{0, 90, 0}, {10, 270, 0}, {0, 0, 315}, {30, 45, 60}, {350, 10, 5}};
+    for (const glm::vec3& euler : cases) {
+        o.GetTransform().SetEulerAngles(euler);
+        glm::vec3 back = o.GetTransform().EulerAngles();
+        EXPECT_NEAR(back.x, euler.x, 1e-3f);
+        EXPECT_NEAR(back.y, euler.y, 1e-3f);
+        EXPECT_NEAR(back.z, euler.z, 1e-3f);
+    }
+    o.GetTransform().SetEulerAngles({0, 90, 0});
+    EXPECT_NEAR(o.GetTransform().Forward().x, 1.0f, 1e-6f);
+}
+
+}  // namespace
