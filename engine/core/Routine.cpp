@@ -33,7 +33,7 @@ Routine::~Routine() {
 
 void WaitBase::Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, double until,
                        const std::function<bool()>* condition) {
-    RoutineState* state = h.promise().state.get();
+    RoutineState* state = h.promise().state;
     if (!state) return;  // a routine awaited outside the scheduler: nothing will resume it
     state->leaf = h;
     state->kind = kind;

@@ -32,7 +32,8 @@ struct RoutineState {
 class Routine {
 public:
     struct promise_type {
-        std::shared_ptr<RoutineState> state;
+        // Owned by the scheduler's entry, which outlives every frame of the chain.
+        RoutineState* state = nullptr;
         std::coroutine_handle<> parent;
 
         Routine get_return_object() {

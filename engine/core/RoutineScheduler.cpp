@@ -10,14 +10,13 @@ namespace engine {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::string name) {
     if (!routine.Valid() || routine.Done()) return {};
-    auto entry = std::make_unique<Entry>();
+    auto entry = std::make_shared<Entry>();
     entry->owner = &owner;
     entry->name = std::move(name);
-    entry->state = std::make_shared<RoutineState>();
     entry->root = std::move(routine);
-    entry->root.GetHandle().promise().state = entry->state;
-    entry->state->leaf = entry->root.GetHandle();
-    RoutineHandle handle(entry->state);
+    entry->root.GetHandle().promise().state = &entry->state;
+    entry->state.leaf = entry->root.GetHandle();
+    RoutineHandle handle(std::shared_ptr<RoutineState>(entry, &entry->state));
     Entry& ref = *entries_.emplace_back(std::move(entry));
     // The first step runs at once, inside the starter's call.
     Resume(ref);
@@ -25,9 +24,14 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::st
     return handle;
 }
 
+void RoutineScheduler::Stop(Entry& entry) {
+    entry.stopped = true;
+    anyStopped_ = true;
+}
+
 void RoutineScheduler::Stop(const Component& owner, std::string_view name) {
     for (auto& entry : entries_)
-        if (!entry->stopped && entry->owner.Get() == &owner && entry->name == name) entry->stopped = true;
+        if (!entry->stopped && entry->owner.Get() == &owner && entry->name == name) Stop(*entry);
     if (running_ == 0) Compact();
 }
 
@@ -35,26 +39,26 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
     auto state = handle.state_.lock();
     if (!state) return;
     for (auto& entry : entries_)
-        if (entry->state == state) entry->stopped = true;
+        if (&entry->state == state.get()) Stop(*entry);
     if (running_ == 0) Compact();
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
     for (auto& entry : entries_)
-        if (entry->owner.Get() == &owner) entry->stopped = true;
+        if (entry->owner.Get() == &owner) Stop(*entry);
     if (running_ == 0) Compact();
 }
 
 void RoutineScheduler::StopAllOn(const Object& object) {
     for (auto& entry : entries_) {
         Component* owner = entry->owner.Get();
-        if (!owner || &owner->GetObject() == &object) entry->stopped = true;
+        if (!owner || &owner->GetObject() == &object) Stop(*entry);
     }
     if (running_ == 0) Compact();
 }
 
 bool RoutineScheduler::Due(const Entry& entry, bool endOfFrame) const {
-    const RoutineState& s = *entry.state;
+    const RoutineState& s = entry.state;
     if (endOfFrame) return s.kind == WaitKind::EndOfFrame;
     if (s.kind == WaitKind::EndOfFrame) return false;
     // A wait set during this frame is first checked in the next one.
@@ -79,10 +83,10 @@ bool RoutineScheduler::Due(const Entry& entry, bool endOfFrame) const {
 
 void RoutineScheduler::Resume(Entry& entry) {
     ++running_;
-    entry.state->kind = WaitKind::None;
-    entry.state->leaf.resume();
+    entry.state.kind = WaitKind::None;
+    entry.state.leaf.resume();
     --running_;
-    if (entry.state->done) entry.stopped = true;
+    if (entry.state.done) Stop(entry);
 }
 
 void RoutineScheduler::Tick(bool endOfFrame) {
@@ -94,7 +98,7 @@ void RoutineScheduler::Tick(bool endOfFrame) {
         if (entry.stopped) continue;
         Component* owner = entry.owner.Get();
         if (!owner || owner->IsDestroying()) {
-            entry.stopped = true;
+            Stop(entry);
             continue;
         }
         if (Due(entry, endOfFrame)) Resume(entry);
@@ -104,6 +108,8 @@ void RoutineScheduler::Tick(bool endOfFrame) {
 }
 
 void RoutineScheduler::Compact() {
+    if (!anyStopped_) return;
+    anyStopped_ = false;
     // Frames are destroyed here, never while any routine is executing.
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->stopped; }),
                    entries_.end());

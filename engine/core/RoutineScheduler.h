@@ -31,15 +31,18 @@ private:
         Ref<Component> owner;
         std::string name;
         Routine root;
-        std::shared_ptr<RoutineState> state;
+        // Kept in the entry to save a lookup per frame; handles see it through the entry's control block.
+        RoutineState state;
         bool stopped = false;
     };
     bool Due(const Entry& entry, bool endOfFrame) const;
     void Resume(Entry& entry);
+    void Stop(Entry& entry);
     void Compact();
 
-    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::shared_ptr<Entry>> entries_;
     int running_ = 0;
+    bool anyStopped_ = false;
 };
 
 }  // namespace engine
