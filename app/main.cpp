@@ -1,6 +1,46 @@
 #include <cstdio>
+#include <memory>
 
-int main() {
-    std::puts("{\"scene\":\"none\"}");
-    return 0;
+#include "app/HeadlessBoot.h"
+#include "app/Options.h"
+#include "content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/frame/Global.h"
+#include "platform/device/Device.h"
+#include "platform/device/Sharing.h"
+#include "platform/files/Files.h"
+#include "platform/prefs/Prefs.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = ParseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), Usage());
+        return 2;
+    }
+    if (!options->headless) std::fprintf(stderr, "There is no window yet: running headless.\n");
+    engine::Log::SetVerbose(options->verbose);
+    if (!options->dataDir.empty()) platform::Files::SetDataDir(options->dataDir);
+    platform::Device::SetOffline(options->offline);
+    platform::Sharing::SetHeadless(true);
+    platform::Prefs::Install(std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
+
+    int status = 0;
+    {
+        engine::Engine engine;
+        engine.AddHook(engine::FramePhase::EndOfFrame, [] { platform::Prefs::Current().CommitFrame(); });
+        content::Register(engine);
+        BootResult boot = BootToMainMenu(engine, *options);
+        if (boot.reachedMenu) {
+            engine.Run(options->extraFrames);
+        } else {
+            std::fprintf(stderr, "error: %s\n", boot.error.c_str());
+            status = 1;
+        }
+        std::printf("%s\n", DescribeState(Global::loaderDone).c_str());
+        engine.Quit();
+    }
+    platform::Prefs::Current().Save();
+    return status;
 }

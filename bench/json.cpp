@@ -34,8 +34,8 @@ struct Condition {
     int value = 0;
     std::string condition = ">=";
 
-    static constexpr auto jsonFields = Fields("counterName", &Condition::counterName, "value", &Condition::value,
-                                              "condition", &Condition::condition);
+    static constexpr auto jsonFields = Fields("counterName", &Condition::counterName, "value",
+                                              &Condition::value, "condition", &Condition::condition);
 };
 
 struct SubConfig {
@@ -56,8 +56,8 @@ struct CountryGroup {
     std::map<std::string, std::string> labels;
 
     static constexpr auto jsonFields =
-        Fields("countries", &CountryGroup::countries, "subconfigs", &CountryGroup::subconfigs, "defaultConfig",
-               &CountryGroup::defaultConfig, "labels", &CountryGroup::labels);
+        Fields("countries", &CountryGroup::countries, "subconfigs", &CountryGroup::subconfigs,
+               "defaultConfig", &CountryGroup::defaultConfig, "labels", &CountryGroup::labels);
 };
 
 struct AdDocument {
@@ -72,7 +72,8 @@ struct AdDocument {
     static constexpr auto jsonFields =
         Fields("id", &AdDocument::id, "remoteConfigUrl", &AdDocument::remoteConfigUrl, "appVersionNoAds",
                &AdDocument::appVersionNoAds, "remoteTimeout", &AdDocument::remoteTimeout, "weight",
-               &AdDocument::weight, "countryGroups", &AdDocument::countryGroups, "overrides", &AdDocument::overrides);
+               &AdDocument::weight, "countryGroups", &AdDocument::countryGroups, "overrides",
+               &AdDocument::overrides);
 };
 
 SubConfig MakeSubConfig(int seed) {
@@ -96,7 +97,7 @@ std::string MakeDocument() {
     doc.id = "bench-config";
     doc.remoteConfigUrl = "https://cdn.example.net/ads/config.json";
     doc.appVersionNoAds = {90, 91, 95};
-    for (int g = 0; g < 4; ++g) {
+    for (int g = 0; g < 6; ++g) {
         CountryGroup group;
         group.countries = {"en-US", "-GB", "de-DE"};
         group.subconfigs = {MakeSubConfig(g), MakeSubConfig(g + 1)};
@@ -116,7 +117,7 @@ void FromJson(benchmark::State& state) {
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(doc);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
     state.counters["documentBytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(FromJson)->Unit(benchmark::kMicrosecond);

@@ -94,7 +94,9 @@ void SceneManager::Tick() {
     AsyncOperation& op = *head.operation;
     if (op.framesLoaded_ < LoadFrames) {
         ++op.framesLoaded_;
-        op.progress_ = 0.9f * static_cast<float>(op.framesLoaded_) / LoadFrames;
+        // Exactly 0.9 once loaded: callers wait for progress >= 0.9 before they allow activation.
+        op.progress_ =
+            op.framesLoaded_ == LoadFrames ? 0.9f : 0.9f * static_cast<float>(op.framesLoaded_) / LoadFrames;
         return;
     }
     if (!op.allowActivation_) return;

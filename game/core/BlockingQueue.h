@@ -114,12 +114,14 @@ private:
                 if (more) _waitHandle.Set();
                 return std::move(*item);
             }
-            const int woken = WaitHandle::WaitAny({&_waitHandle, shutdown.get(), &_closedHandle}, timeoutMs);
+            // Shutdown and close come first: a consumer they released must not pick up an item enqueued
+            // before it got round to running again.
+            const int woken = WaitHandle::WaitAny({&_closedHandle, shutdown.get(), &_waitHandle}, timeoutMs);
             {
                 std::lock_guard lock(_lock);
                 --waiting_;
             }
-            if (woken != 0) return T{};
+            if (woken != 2) return T{};
         }
     }
 

@@ -25,15 +25,21 @@ bool DependencyCheck::IsCompleted() {
     return completed_;
 }
 
-const std::string& DependencyCheck::Result() const { return result_; }
+const std::string& DependencyCheck::Result() const {
+    return result_;
+}
 
-DependencyCheck AppServices::CheckAndFixDependencies() { return DependencyCheck(scriptedPolls, scriptedResult); }
+DependencyCheck AppServices::CheckAndFixDependencies() {
+    return DependencyCheck(scriptedPolls, scriptedResult);
+}
 
 void AppServices::ScriptCheck(int pollsUntilComplete, std::string result) {
     scriptedPolls = pollsUntilComplete;
     scriptedResult = std::move(result);
 }
 
-void AppServices::ResetScript() { ScriptCheck(1, kAvailable); }
+void AppServices::ResetScript() {
+    ScriptCheck(1, kAvailable);
+}
 
 }  // namespace platform

@@ -11,10 +11,16 @@ std::atomic<bool> offline{false};
 
 }  // namespace
 
-bool Device::IsConnected() { return !offline.load(); }
+bool Device::IsConnected() {
+    return !offline.load();
+}
 
-void Device::SetOffline(bool isOffline) { offline.store(isOffline); }
+void Device::SetOffline(bool isOffline) {
+    offline.store(isOffline);
+}
 
-int Device::VersionCode() { return KD_VERSION_CODE; }
+int Device::VersionCode() {
+    return KD_VERSION_CODE;
+}
 
 }  // namespace platform

@@ -19,11 +19,12 @@ namespace {
 
 std::mutex lastMutex;
 std::string lastAddress;
-std::atomic<bool> headlessMode{false};
+// Until the window backend says otherwise nothing is launched, so tests and headless runs only record.
+std::atomic<bool> headlessMode{true};
 
 bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 bool Open(const std::string& address) {
@@ -65,7 +66,8 @@ std::string Sharing::PercentEncode(std::string_view text) {
 }
 
 std::string Sharing::BuildAddress(const std::string& recipient, const std::string& subject,
-                                  const std::string& message, const std::string& filePath, bool emailAppsOnly) {
+                                  const std::string& message, const std::string& filePath,
+                                  bool emailAppsOnly) {
     std::string address;
     if (emailAppsOnly) {
         address = "mailto:" + PercentEncode(recipient) + "?subject=" + PercentEncode(subject) +
@@ -94,6 +96,8 @@ std::string Sharing::LastAddress() {
     return lastAddress;
 }
 
-void Sharing::SetHeadless(bool headless) { headlessMode.store(headless); }
+void Sharing::SetHeadless(bool headless) {
+    headlessMode.store(headless);
+}
 
 }  // namespace platform

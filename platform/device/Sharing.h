@@ -23,6 +23,7 @@ public:
 
     // The address built by the last Share call, "" before any.
     static std::string LastAddress();
+    // Headless (the default) only records; the window app switches it off to hand addresses to xdg-open.
     static void SetHeadless(bool headless);
 };
 

@@ -38,7 +38,8 @@ fs::path HomeFolder() {
     if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) {
         return entry->pw_dir;
     }
-    return fs::current_path();
+    std::error_code error;
+    return fs::current_path(error);
 }
 
 fs::path DefaultDataDir() {

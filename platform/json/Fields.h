@@ -42,7 +42,8 @@ constexpr auto PairUp(const Tuple& args, std::index_sequence<I...>) {
 
 }  // namespace detail
 
-// Builds a mapping table from pairs of JSON name and member pointer; the order is the order members are written.
+// Builds a mapping table from pairs of JSON name and member pointer; the order is the order members are
+// written.
 template <class... Args>
 constexpr auto Fields(Args... args) {
     static_assert(sizeof...(Args) % 2 == 0, "Fields takes pairs of a JSON name and a member pointer");
@@ -51,6 +52,8 @@ constexpr auto Fields(Args... args) {
 
 // A record the mapper knows: it declares a jsonFields table.
 template <class T>
-concept Mapped = requires { T::jsonFields; };
+concept Mapped = requires {
+    T::jsonFields;
+};
 
 }  // namespace platform::json

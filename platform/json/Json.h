@@ -4,11 +4,11 @@
 // supported members are bool, integers, float, double, std::string, std::optional, std::vector and
 // std::map<std::string, ...> of supported types, and other mapped records.
 //
-// Reading is strict about types and lenient about presence: a member missing from the text keeps the value the
-// target already holds (a freshly constructed target keeps its defaults), unknown members are skipped, and a
-// value of the wrong JSON type fails the whole text and leaves the target untouched. Null reads as an empty
-// string for std::string and as nothing for std::optional; anywhere else it is a wrong type. Integers must be
-// whole numbers in range.
+// Reading is strict about types and lenient about presence: a member missing from the text keeps the value
+// the target already holds (a freshly constructed target keeps its defaults), unknown members are skipped,
+// and a value of the wrong JSON type fails the whole text and leaves the target untouched. Null reads as an
+// empty string for std::string and as nothing for std::optional; anywhere else it is a wrong type. Integers
+// must be whole numbers in range.
 
 #include <string>
 #include <string_view>

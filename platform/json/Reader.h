@@ -1,7 +1,8 @@
 #pragma once
 
 // Reads a parsed JSON value into a C++ value of a supported type, strictly: a value of the wrong JSON type
-// fails with a message naming the member. Used by FromJson; game code calls FromJson, not this.
+// fails with a message naming the member. Strings are moved out of the parsed value, which is spent
+// afterwards. Used by FromJson; game code calls FromJson, not this.
 
 #include <cmath>
 #include <concepts>
@@ -54,7 +55,7 @@ template <class T>
 inline constexpr bool kUnsupported = false;
 
 template <class T>
-bool ReadInteger(const nlohmann::json& value, T& out, const Path& path, std::string& error) {
+bool ReadInteger(nlohmann::json& value, T& out, const Path& path, std::string& error) {
     if (const auto* u = value.get_ptr<const nlohmann::json::number_unsigned_t*>()) {
         if (!std::in_range<T>(*u)) return Fail(path, "number out of range", error);
         out = static_cast<T>(*u);
@@ -85,19 +86,19 @@ bool ReadInteger(const nlohmann::json& value, T& out, const Path& path, std::str
 }
 
 template <class T>
-bool Read(const nlohmann::json& value, T& out, const Path& path, std::string& error);
+bool Read(nlohmann::json& value, T& out, const Path& path, std::string& error);
 
 template <class Record, class Member>
-bool ReadField(const nlohmann::json& object, Record& out, const Field<Record, Member>& field, const Path& path,
+bool ReadField(nlohmann::json& object, Record& out, const Field<Record, Member>& field, const Path& path,
                std::string& error) {
-    const auto it = object.find(field.name);
+    auto it = object.find(field.name);
     if (it == object.end()) return true;
     const Path at{&path, Path::Kind::Member, field.name};
     return Read(*it, out.*field.member, at, error);
 }
 
 template <class T>
-bool Read(const nlohmann::json& value, T& out, const Path& path, std::string& error) {
+bool Read(nlohmann::json& value, T& out, const Path& path, std::string& error) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!value.is_boolean()) return Mismatch(path, "boolean", value, error);
         out = value.get<bool>();
@@ -118,7 +119,7 @@ bool Read(const nlohmann::json& value, T& out, const Path& path, std::string& er
             return true;
         }
         if (!value.is_string()) return Mismatch(path, "string", value, error);
-        out = value.get_ref<const std::string&>();
+        out = std::move(value.get_ref<std::string&>());
         return true;
     } else if constexpr (IsOptional<T>::value) {
         if (value.is_null()) {
@@ -154,8 +155,9 @@ bool Read(const nlohmann::json& value, T& out, const Path& path, std::string& er
         return true;
     } else if constexpr (Mapped<T>) {
         if (!value.is_object()) return Mismatch(path, "object", value, error);
-        return std::apply([&](const auto&... field) { return (ReadField(value, out, field, path, error) && ...); },
-                          T::jsonFields);
+        return std::apply(
+            [&](const auto&... field) { return (ReadField(value, out, field, path, error) && ...); },
+            T::jsonFields);
     } else {
         static_assert(kUnsupported<T>, "type not supported by the JSON mapper");
     }

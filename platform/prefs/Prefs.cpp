@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <vector>
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -15,20 +17,22 @@ namespace {
 enum Kind : int { kIntKind = 0, kFloatKind = 1, kStringKind = 2 };
 
 constexpr const char* kSetup =
-    "PRAGMA busy_timeout=1000;"
     "PRAGMA journal_mode=WAL;"
     // With WAL, NORMAL keeps every committed transaction through a crash of the process and never
     // corrupts; only a power loss can drop the last frames, and Save closes that gap with a checkpoint.
     "PRAGMA synchronous=NORMAL;";
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+    "WITHOUT ROWID";
 
 std::unique_ptr<Prefs>& CurrentSlot() {
     static std::unique_ptr<Prefs> slot;
     return slot;
 }
 
-std::string Message(sqlite3* db, int code) { return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code); }
+std::string Message(sqlite3* db, int code) {
+    return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+}
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -45,7 +49,8 @@ fs::path AsideName(const fs::path& file) {
     const std::string base = file.string() + ".broken-" + stamp;
     fs::path aside = base;
     std::error_code error;
-    for (int n = 2; fs::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(aside, error); ++n)
+        aside = base + "-" + std::to_string(n);
     return aside;
 }
 
@@ -72,7 +77,8 @@ bool MoveAside(const fs::path& file, const fs::path& aside, std::string& error) 
 Prefs::Prefs() {
     std::string error;
     if (Open(":memory:", error) != SQLITE_OK) {
-        std::fprintf(stderr, "prefs: cannot open an in-memory store (%s); changes are kept in the table only\n",
+        std::fprintf(stderr,
+                     "prefs: cannot open an in-memory store (%s); changes are kept in the table only\n",
                      error.c_str());
         Close();
     }
@@ -86,18 +92,19 @@ Prefs::Prefs(const fs::path& file) : file_(file) {
         return;
     }
     Close();
-    values_.clear();
+    entries_.clear();
 
-    std::error_code exists;
-    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
-        // Another running copy of the game holds it: the file is sound and must not be moved aside.
-        std::fprintf(stderr, "prefs: %s is in use (%s); this run keeps preferences in memory only\n",
-                     file.c_str(), error.c_str());
-    } else if (fs::exists(file, exists)) {
+    // Only a file whose contents are bad goes aside. One that cannot be opened right now (in use by another
+    // copy of the game, read-only, a failing disk) is sound as far as anyone knows and stays where it is.
+    const int primary = code & 0xff;
+    const bool broken = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+    std::error_code ignored;
+    if (broken && fs::exists(file, ignored)) {
         const fs::path aside = AsideName(file);
         std::string moveError;
         if (MoveAside(file, aside, moveError)) {
-            std::fprintf(stderr, "prefs: cannot read %s (%s); kept it as %s and started with empty preferences\n",
+            std::fprintf(stderr,
+                         "prefs: cannot read %s (%s); kept it as %s and started with empty preferences\n",
                          file.c_str(), error.c_str(), aside.c_str());
             if (Open(file.string(), error) == SQLITE_OK) {
                 persistent_ = true;
@@ -113,8 +120,11 @@ Prefs::Prefs(const fs::path& file) : file_(file) {
                          file.c_str(), error.c_str(), moveError.c_str());
         }
     } else {
-        std::fprintf(stderr, "prefs: cannot create %s (%s); this run keeps preferences in memory only\n",
-                     file.c_str(), error.c_str());
+        std::fprintf(
+            stderr,
+            "prefs: cannot open %s (%s); it is left as it is and this run keeps preferences in memory "
+            "only\n",
+            file.c_str(), error.c_str());
     }
     if (Open(":memory:", error) != SQLITE_OK) Close();
 }
@@ -135,44 +145,18 @@ void Prefs::Install(std::unique_ptr<Prefs> store) {
 }
 
 int Prefs::Open(const std::string& location, std::string& error) {
-    int code = sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = sqlite3_open_v2(location.c_str(), &db_,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
         error = Message(db_, code);
         return code;
     }
-    if (!Execute(kSetup, error)) return sqlite3_errcode(db_);
-
-    sqlite3_stmt* check = nullptr;
-    code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (code == SQLITE_OK) code = sqlite3_step(check);
-    if (code == SQLITE_ROW) {
-        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        const std::string result = verdict != nullptr ? verdict : "";
-        sqlite3_finalize(check);
-        if (result != "ok") {
-            error = "damaged: " + result;
-            return SQLITE_CORRUPT;
-        }
-    } else {
-        error = Message(db_, code);
-        code = sqlite3_errcode(db_);
-        sqlite3_finalize(check);
-        return code;
-    }
-    if (!Execute(kSchema, error)) return sqlite3_errcode(db_);
-
-    sqlite3_stmt* load = nullptr;
-    code = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &load, nullptr);
-    if (code == SQLITE_OK) {
-        while ((code = sqlite3_step(load)) == SQLITE_ROW) LoadRow(load, location);
-    }
-    if (code != SQLITE_DONE) {
-        error = Message(db_, code);
-        code = sqlite3_errcode(db_);
-        sqlite3_finalize(load);
-        return code;
-    }
-    sqlite3_finalize(load);
+    sqlite3_busy_timeout(db_, 1000);
+    // Everything is read and checked before anything is written, so a file that turns out to be broken is
+    // kept aside exactly as it was found.
+    code = Check(error);
+    if (code != SQLITE_OK) return code;
+    if (!Execute(kSetup, error) || !Execute(kSchema, error)) return sqlite3_errcode(db_);
 
     code = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
                               &upsert_, nullptr);
@@ -183,7 +167,46 @@ int Prefs::Open(const std::string& location, std::string& error) {
     return code;
 }
 
-void Prefs::LoadRow(sqlite3_stmt* row, const std::string& location) {
+int Prefs::Check(std::string& error) {
+    sqlite3_stmt* statement = nullptr;
+    const auto fail = [&](int code) {
+        error = Message(db_, code);
+        code = sqlite3_errcode(db_);
+        sqlite3_finalize(statement);
+        return code;
+    };
+    int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    if (code != SQLITE_ROW) return fail(code);
+    const std::string verdict = ColumnText(statement, 0);
+    sqlite3_finalize(statement);
+    statement = nullptr;
+    if (verdict != "ok") {
+        error = "damaged: " + verdict;
+        return SQLITE_CORRUPT;
+    }
+
+    code = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", -1,
+                              &statement, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) return fail(code);
+    const bool hasTable = code == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    statement = nullptr;
+    if (!hasTable) return SQLITE_OK;
+
+    // A table of another shape fails here with SQLITE_ERROR.
+    code = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &statement, nullptr);
+    if (code == SQLITE_OK) {
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW)
+            LoadRow(statement);
+    }
+    if (code != SQLITE_DONE) return fail(code);
+    sqlite3_finalize(statement);
+    return SQLITE_OK;
+}
+
+void Prefs::LoadRow(sqlite3_stmt* row) {
     const bool textKey = sqlite3_column_type(row, 0) == SQLITE_TEXT;
     const std::string key = ColumnText(row, 0);
     const int kind = sqlite3_column_int(row, 1);
@@ -191,23 +214,23 @@ void Prefs::LoadRow(sqlite3_stmt* row, const std::string& location) {
     if (textKey && kind == kIntKind && type == SQLITE_INTEGER) {
         const sqlite3_int64 whole = sqlite3_column_int64(row, 2);
         if (whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()) {
-            values_[key] = static_cast<int>(whole);
+            entries_[key].value = static_cast<int>(whole);
             return;
         }
     } else if (textKey && kind == kFloatKind && type == SQLITE_FLOAT) {
-        values_[key] = static_cast<float>(sqlite3_column_double(row, 2));
+        entries_[key].value = static_cast<float>(sqlite3_column_double(row, 2));
         return;
     } else if (textKey && kind == kFloatKind && type == SQLITE_NULL) {
         // SQLite stores NaN as NULL.
-        values_[key] = std::numeric_limits<float>::quiet_NaN();
+        entries_[key].value = std::numeric_limits<float>::quiet_NaN();
         return;
     } else if (textKey && kind == kStringKind && type == SQLITE_TEXT) {
-        values_[key] = ColumnText(row, 2);
+        entries_[key].value = ColumnText(row, 2);
         return;
     }
     // Left in the file untouched: only something other than this game writes such rows.
-    std::fprintf(stderr, "prefs: %s: key \"%s\" holds no value of its type; it is ignored\n", location.c_str(),
-                 key.c_str());
+    std::fprintf(stderr, "prefs: %s: key \"%s\" holds no value of its type; it is ignored\n",
+                 file_.empty() ? ":memory:" : file_.c_str(), key.c_str());
 }
 
 void Prefs::Close() {
@@ -228,52 +251,66 @@ bool Prefs::Execute(const char* sql, std::string& error) {
     return false;
 }
 
+const Prefs::Value* Prefs::Find(const std::string& key) const {
+    const auto found = entries_.find(key);
+    return found != entries_.end() ? &found->second.value : nullptr;
+}
+
 int Prefs::GetInt(const std::string& key, int defaultValue) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return defaultValue;
-    const int* value = std::get_if<int>(&found->second);
-    return value != nullptr ? *value : defaultValue;
+    const Value* value = Find(key);
+    const int* whole = value != nullptr ? std::get_if<int>(value) : nullptr;
+    return whole != nullptr ? *whole : defaultValue;
 }
 
 float Prefs::GetFloat(const std::string& key, float defaultValue) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return defaultValue;
-    const float* value = std::get_if<float>(&found->second);
-    return value != nullptr ? *value : defaultValue;
+    const Value* value = Find(key);
+    const float* real = value != nullptr ? std::get_if<float>(value) : nullptr;
+    return real != nullptr ? *real : defaultValue;
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return defaultValue;
-    const std::string* value = std::get_if<std::string>(&found->second);
-    return value != nullptr ? *value : defaultValue;
+    const Value* value = Find(key);
+    const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
+    return text != nullptr ? *text : defaultValue;
 }
 
-bool Prefs::HasKey(const std::string& key) const { return values_.contains(key); }
+bool Prefs::HasKey(const std::string& key) const {
+    const Value* value = Find(key);
+    return value != nullptr && !std::holds_alternative<std::monostate>(*value);
+}
 
-void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
+void Prefs::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
 
-void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+void Prefs::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
 
-void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-
-void Prefs::Set(const std::string& key, Value value) {
-    const auto [slot, added] = values_.try_emplace(key, value);
-    if (!added) {
-        // Games write the same values every frame; only real changes cost a commit.
-        if (slot->second == value) return;
-        slot->second = std::move(value);
-    }
-    dirty_.insert(key);
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
 }
 
 void Prefs::DeleteKey(const std::string& key) {
-    values_.erase(key);
-    dirty_.insert(key);
+    Set(key, std::monostate{});
+}
+
+void Prefs::Set(const std::string& key, Value value) {
+    const auto [found, added] = entries_.try_emplace(key);
+    Slot& slot = *found;
+    Entry& entry = slot.second;
+    // Games write the same values every frame; only real changes cost a commit. A new key is always
+    // written, also a deletion, which then clears whatever row the file may hold.
+    if (!added && entry.value == value) return;
+    entry.value = std::move(value);
+    if (!entry.dirty) {
+        entry.dirty = true;
+        dirty_.push_back(&slot);
+    }
 }
 
 void Prefs::DeleteAll() {
-    values_.clear();
+    entries_.clear();
     dirty_.clear();
     clearAll_ = true;
 }
@@ -294,8 +331,7 @@ bool Prefs::CommitFrame() {
             return false;
         }
     }
-    dirty_.clear();
-    clearAll_ = false;
+    ForgetPending();
     failureReported_ = false;
     return true;
 }
@@ -303,23 +339,23 @@ bool Prefs::CommitFrame() {
 bool Prefs::WritePending(std::string& error) {
     if (!Execute("BEGIN IMMEDIATE", error)) return false;
     if (clearAll_ && !Execute("DELETE FROM prefs", error)) return false;
-    for (const std::string& key : dirty_) {
-        const auto found = values_.find(key);
-        sqlite3_stmt* statement = found == values_.end() ? remove_ : upsert_;
+    // In key order the writes walk the table's tree once instead of hopping about it: several times faster
+    // for a large frame.
+    std::sort(dirty_.begin(), dirty_.end(), [](const Slot* a, const Slot* b) { return a->first < b->first; });
+    for (const Slot* slot : dirty_) {
+        const std::string& key = slot->first;
+        const Value& value = slot->second.value;
+        sqlite3_stmt* statement = std::holds_alternative<std::monostate>(value) ? remove_ : upsert_;
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (found != values_.end()) {
-            const Value& value = found->second;
-            if (const int* whole = std::get_if<int>(&value)) {
-                sqlite3_bind_int(statement, 2, kIntKind);
-                sqlite3_bind_int(statement, 3, *whole);
-            } else if (const float* real = std::get_if<float>(&value)) {
-                sqlite3_bind_int(statement, 2, kFloatKind);
-                sqlite3_bind_double(statement, 3, *real);
-            } else {
-                const std::string& text = std::get<std::string>(value);
-                sqlite3_bind_int(statement, 2, kStringKind);
-                sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-            }
+        if (const int* whole = std::get_if<int>(&value)) {
+            sqlite3_bind_int(statement, 2, kIntKind);
+            sqlite3_bind_int(statement, 3, *whole);
+        } else if (const float* real = std::get_if<float>(&value)) {
+            sqlite3_bind_int(statement, 2, kFloatKind);
+            sqlite3_bind_double(statement, 3, *real);
+        } else if (const std::string* text = std::get_if<std::string>(&value)) {
+            sqlite3_bind_int(statement, 2, kStringKind);
+            sqlite3_bind_text(statement, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
         }
         const int code = sqlite3_step(statement);
         sqlite3_reset(statement);
@@ -331,12 +367,23 @@ bool Prefs::WritePending(std::string& error) {
     return Execute("COMMIT", error);
 }
 
+void Prefs::ForgetPending() {
+    for (Slot* slot : dirty_) {
+        slot->second.dirty = false;
+        if (std::holds_alternative<std::monostate>(slot->second.value))
+            entries_.erase(entries_.find(slot->first));
+    }
+    dirty_.clear();
+    clearAll_ = false;
+}
+
 bool Prefs::Save() {
     if (!CommitFrame()) return false;
     if (!persistent_ || db_ == nullptr) return true;
     const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (code != SQLITE_OK) {
-        std::fprintf(stderr, "prefs: cannot flush %s to disk: %s\n", file_.c_str(), Message(db_, code).c_str());
+        std::fprintf(stderr, "prefs: cannot flush %s to disk: %s\n", file_.c_str(),
+                     Message(db_, code).c_str());
         return false;
     }
     return true;

@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,8 +20,9 @@ namespace platform {
 //
 // Types: a key holds one value of one type. Reading it as another type returns the caller's default (and
 // HasKey is still true); writing it as another type replaces the value and its type.
-// A file that cannot be read as a preference store is reported on stderr, renamed aside as
-// "<file>.broken-<date>" and the store starts empty; the game goes on either way. Main thread only.
+// A file whose contents are broken (not a database, damaged, another program's table) is reported on stderr,
+// renamed aside as "<file>.broken-<date>" and the store starts empty. One that cannot be opened for now (in
+// use, read-only) is reported and left alone, and the run keeps its preferences in memory. Main thread only.
 class Prefs {
 public:
     // In memory: behaves the same, nothing outlives the object.
@@ -58,13 +60,22 @@ public:
     const std::filesystem::path& File() const { return file_; }
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    // monostate: deleted, with the deletion not yet committed.
+    using Value = std::variant<std::monostate, int, float, std::string>;
+    struct Entry {
+        Value value;
+        bool dirty = false;
+    };
+    using Slot = std::pair<const std::string, Entry>;
 
     int Open(const std::string& location, std::string& error);
-    void LoadRow(sqlite3_stmt* row, const std::string& location);
+    int Check(std::string& error);
+    void LoadRow(sqlite3_stmt* row);
     void Close();
+    const Value* Find(const std::string& key) const;
     void Set(const std::string& key, Value value);
     bool WritePending(std::string& error);
+    void ForgetPending();
     bool Execute(const char* sql, std::string& error);
 
     std::filesystem::path file_;
@@ -73,9 +84,9 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
 
-    std::unordered_map<std::string, Value> values_;
-    // Keys changed since the last commit; a key no longer in values_ was deleted.
-    std::unordered_set<std::string> dirty_;
+    std::unordered_map<std::string, Entry> entries_;
+    // The entries changed since the last commit (map nodes stay put when the map grows).
+    std::vector<Slot*> dirty_;
     bool clearAll_ = false;
     bool failureReported_ = false;
 };

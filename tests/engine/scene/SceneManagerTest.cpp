@@ -22,7 +22,7 @@ TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
     ASSERT_TRUE(op);
     op->SetAllowSceneActivation(false);
     engine.Run(10);
-    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    EXPECT_EQ(op->Progress(), 0.9f);
     EXPECT_FALSE(op->IsDone());
     EXPECT_EQ(engine.Scenes().ActiveScene().name, "start");
     op->SetAllowSceneActivation(true);

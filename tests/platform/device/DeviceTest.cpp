@@ -14,6 +14,8 @@ TEST(DeviceTest, OnlineUntilSwitchedOffline) {
     EXPECT_TRUE(Device::IsConnected());
 }
 
-TEST(DeviceTest, VersionCodeIsTheBuildsConstant) { EXPECT_EQ(Device::VersionCode(), KD_VERSION_CODE); }
+TEST(DeviceTest, VersionCodeIsTheBuildsConstant) {
+    EXPECT_EQ(Device::VersionCode(), KD_VERSION_CODE);
+}
 
 }  // namespace

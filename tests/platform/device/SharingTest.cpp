@@ -30,7 +30,8 @@ TEST(SharingTest, PercentEncodingKeepsOnlyUnreservedCharacters) {
         {"100%/ü", "100%25%2F%C3%BC"},
         {std::string("nul\0", 4), "nul%00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Sharing::PercentEncode(c.text), c.encoded) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Sharing::PercentEncode(c.text), c.encoded) << c.text;
 }
 
 TEST(SharingTest, AddressesEncodeEveryPart) {
@@ -60,9 +61,10 @@ protected:
 
     void InstallOpener() {
         const fs::path opener = root_ / "xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << (root_ / "args.part").string()
-                              << "' && mv '" << (root_ / "args.part").string() << "' '"
-                              << (root_ / "args").string() << "'\n";
+        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '"
+                              << (root_ / "args.part").string() << "' && mv '"
+                              << (root_ / "args.part").string() << "' '" << (root_ / "args").string()
+                              << "'\n";
         fs::permissions(opener, fs::perms::owner_all);
         setenv("PATH", (root_.string() + ":" + oldPath_).c_str(), 1);
     }

@@ -102,7 +102,8 @@ TEST_F(FilesTest, WriteTextReplacesWholeFileAndLeavesNoTemporaries) {
     EXPECT_EQ(Files::ReadText(file), "");
 
     int entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(file.parent_path())) ++entries;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(file.parent_path()))
+        ++entries;
     EXPECT_EQ(entries, 1);
 }
 
@@ -115,7 +116,8 @@ TEST_F(FilesTest, FailedWriteReportsAndKeepsWhatWasThere) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find(blocked.string()), std::string::npos);
     EXPECT_TRUE(fs::is_directory(blocked / "inside"));
     int entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root_)) ++entries;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root_))
+        ++entries;
     EXPECT_EQ(entries, 1);
 }
 

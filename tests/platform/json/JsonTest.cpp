@@ -22,8 +22,8 @@ struct Condition {
     std::string condition = ">=";
 
     bool operator==(const Condition&) const = default;
-    static constexpr auto jsonFields = Fields("counterName", &Condition::counterName, "value", &Condition::value,
-                                              "condition", &Condition::condition);
+    static constexpr auto jsonFields = Fields("counterName", &Condition::counterName, "value",
+                                              &Condition::value, "condition", &Condition::condition);
 };
 
 struct Group {
@@ -51,9 +51,9 @@ struct Config {
     std::vector<Group> groups;
 
     bool operator==(const Config&) const = default;
-    static constexpr auto jsonFields =
-        Fields("enabled", &Config::enabled, "count", &Config::count, "big", &Config::big, "ratio", &Config::ratio,
-               "exact", &Config::exact, "id", &Config::id, "codes", &Config::codes, "groups", &Config::groups);
+    static constexpr auto jsonFields = Fields(
+        "enabled", &Config::enabled, "count", &Config::count, "big", &Config::big, "ratio", &Config::ratio,
+        "exact", &Config::exact, "id", &Config::id, "codes", &Config::codes, "groups", &Config::groups);
 };
 
 Config Sample() {
@@ -88,9 +88,10 @@ TEST(Json, WritesCompactInTableOrderAndMapsInKeyOrder) {
     Group group;
     group.countries.clear();
     group.labels = {{"b", "2"}, {"a", "1"}};
-    EXPECT_EQ(ToJson(group),
-              R"({"countries":[],"conditions":[],"fallback":{"counterName":"new","value":0,"condition":">="},)"
-              R"("labels":{"a":"1","b":"2"},"named":{},"extra":null})");
+    EXPECT_EQ(
+        ToJson(group),
+        R"({"countries":[],"conditions":[],"fallback":{"counterName":"new","value":0,"condition":">="},)"
+        R"("labels":{"a":"1","b":"2"},"named":{},"extra":null})");
 }
 
 TEST(Json, MissingMembersKeepConstructionValues) {
@@ -106,8 +107,8 @@ TEST(Json, MissingMembersKeepConstructionValues) {
 
 TEST(Json, UnknownMembersAreSkippedWhateverTheirType) {
     Config config;
-    ASSERT_TRUE(FromJson(R"({"Count":"x","extra":[{"deep":{"a":[1,2]}}],"groups":[{"unknown":null}],"count":8})",
-                         config));
+    ASSERT_TRUE(FromJson(
+        R"({"Count":"x","extra":[{"deep":{"a":[1,2]}}],"groups":[{"unknown":null}],"count":8})", config));
     EXPECT_EQ(config.count, 8);
     ASSERT_EQ(config.groups.size(), 1u);
     EXPECT_EQ(config.groups[0], Group{});
@@ -175,7 +176,8 @@ TEST(Json, NumbersAcceptedWhenTheyFit) {
 
 TEST(Json, MapsOfStringsAndRecords) {
     Group group;
-    ASSERT_TRUE(FromJson(R"({"labels":{"age<rating":"user_age","empty":null},"named":{"n":{"value":4}}})", group));
+    ASSERT_TRUE(
+        FromJson(R"({"labels":{"age<rating":"user_age","empty":null},"named":{"n":{"value":4}}})", group));
     EXPECT_EQ(group.labels, (std::map<std::string, std::string>{{"age<rating", "user_age"}, {"empty", ""}}));
     EXPECT_EQ(group.named, (std::map<std::string, Condition>{{"n", {"new", 4, ">="}}}));
 
@@ -217,8 +219,15 @@ TEST(Json, PrivateMemberNamedInTheTableIsMapped) {
 }
 
 TEST(Json, MalformedTextFailsWithParserMessage) {
-    const std::string cases[] = {"", "   ", "{", R"({"count":})", "not json", R"({"count":1} trailing)",
-                                 "{'count':1}", "{\"id\":\"\xff\"}", R"({"count":1,})"};
+    const std::string cases[] = {"",
+                                 "   ",
+                                 "{",
+                                 R"({"count":})",
+                                 "not json",
+                                 R"({"count":1} trailing)",
+                                 "{'count':1}",
+                                 "{\"id\":\"\xff\"}",
+                                 R"({"count":1,})"};
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
         Config target = Sample();

@@ -1,3 +1,5 @@
+#include "platform/prefs/Prefs.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -6,8 +8,6 @@
 
 #include <filesystem>
 #include <string>
-
-#include "platform/prefs/Prefs.h"
 
 namespace fs = std::filesystem;
 using platform::Prefs;
@@ -18,7 +18,8 @@ constexpr int kKeys = 64;
 
 // What a frame writes: every key carries the frame number, so a half-written frame would show as a mix.
 void WriteFrame(Prefs& prefs, int frame) {
-    for (int k = 0; k < kKeys; ++k) prefs.SetInt("k" + std::to_string(k), frame);
+    for (int k = 0; k < kKeys; ++k)
+        prefs.SetInt("k" + std::to_string(k), frame);
     prefs.SetFloat("half", static_cast<float>(frame) + 0.5f);
     // Varying lengths make the log grow unevenly, so some kills land during checkpoints.
     prefs.SetString("text", std::string(static_cast<size_t>(frame % 700), 'a') + std::to_string(frame));
@@ -68,7 +69,8 @@ TEST(PrefsCrashTest, KilledWriterLosesAtMostTheFrameInProgress) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
         int later = 0;
-        while (read(reports[0], &later, sizeof later) == static_cast<ssize_t>(sizeof later)) reported = later;
+        while (read(reports[0], &later, sizeof later) == static_cast<ssize_t>(sizeof later))
+            reported = later;
         close(reports[0]);
 
         Prefs prefs(file);
@@ -77,7 +79,8 @@ TEST(PrefsCrashTest, KilledWriterLosesAtMostTheFrameInProgress) {
         // Every reported frame is kept; the one being written when the kill came may or may not be.
         EXPECT_GE(frame, reported);
         EXPECT_LE(frame, reported + 1);
-        for (int k = 0; k < kKeys; ++k) EXPECT_EQ(prefs.GetInt("k" + std::to_string(k)), frame) << k;
+        for (int k = 0; k < kKeys; ++k)
+            EXPECT_EQ(prefs.GetInt("k" + std::to_string(k)), frame) << k;
         EXPECT_EQ(prefs.GetFloat("half"), static_cast<float>(frame) + 0.5f);
         EXPECT_EQ(prefs.GetString("text"),
                   std::string(static_cast<size_t>(frame % 700), 'a') + std::to_string(frame));

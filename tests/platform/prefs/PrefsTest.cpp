@@ -40,7 +40,8 @@ protected:
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(root_)) {
             const std::string name = entry.path().filename().string();
-            if (name.starts_with("prefs.sqlite.broken-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+            if (name.starts_with("prefs.sqlite.broken-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm")) {
                 found.push_back(entry.path());
             }
         }
@@ -176,7 +177,8 @@ TEST_F(PrefsFileTest, BrokenFileIsReportedKeptAsideAndTheStoreStartsEmpty) {
     std::string sound;
     {
         Prefs prefs(file_);
-        for (int i = 0; i < 2000; ++i) prefs.SetString("key" + std::to_string(i), std::string(40, 'x'));
+        for (int i = 0; i < 2000; ++i)
+            prefs.SetString("key" + std::to_string(i), std::string(40, 'x'));
     }
     sound = ReadBytes(file_);
     ASSERT_GT(sound.size(), 16384u);
@@ -187,6 +189,13 @@ TEST_F(PrefsFileTest, BrokenFileIsReportedKeptAsideAndTheStoreStartsEmpty) {
     };
     std::string zeroedPage = sound;
     std::fill(zeroedPage.begin() + 8192, zeroedPage.begin() + 12288, '\0');
+    const fs::path foreign = root_ / "foreign.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(foreign.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name, score)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const std::string foreignBytes = ReadBytes(foreign);
+    fs::remove(foreign);
     std::string badHeader = sound;
     badHeader.replace(0, 16, "not sqlite at al");
     const Case cases[] = {
@@ -194,10 +203,12 @@ TEST_F(PrefsFileTest, BrokenFileIsReportedKeptAsideAndTheStoreStartsEmpty) {
         {"header overwritten", badHeader},
         {"truncated", sound.substr(0, sound.size() / 2)},
         {"page zeroed", zeroedPage},
+        {"another program's table", foreignBytes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const fs::path& old : AsideFiles()) fs::remove(old);
+        for (const fs::path& old : AsideFiles())
+            fs::remove(old);
         WriteBytes(file_, c.bytes);
 
         testing::internal::CaptureStderr();
@@ -211,7 +222,7 @@ TEST_F(PrefsFileTest, BrokenFileIsReportedKeptAsideAndTheStoreStartsEmpty) {
         }
         const std::vector<fs::path> aside = AsideFiles();
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
+        EXPECT_TRUE(ReadBytes(aside[0]) == c.bytes) << "the file kept aside differs from the broken one";
         EXPECT_EQ(Prefs(file_).GetInt("fresh"), 1);
     }
 }
@@ -242,15 +253,21 @@ TEST_F(PrefsFileTest, RowsOfTheWrongTypeAreSkippedAndTheRestLoads) {
     EXPECT_TRUE(AsideFiles().empty());
 }
 
-TEST_F(PrefsFileTest, UnusableLocationFallsBackToMemory) {
+TEST_F(PrefsFileTest, UnusableLocationFallsBackToMemoryAndTouchesNothing) {
     WriteBytes(root_ / "plainfile", "x");
-    testing::internal::CaptureStderr();
-    Prefs prefs(root_ / "plainfile" / "prefs.sqlite");
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("in memory only"), std::string::npos);
-    EXPECT_FALSE(prefs.IsPersistent());
-    prefs.SetInt("fuel", 3);
-    EXPECT_TRUE(prefs.Save());
-    EXPECT_EQ(prefs.GetInt("fuel"), 3);
+    fs::create_directories(root_ / "folder" / "inside");
+    for (const fs::path& location : {root_ / "plainfile" / "prefs.sqlite", root_ / "folder"}) {
+        SCOPED_TRACE(location.string());
+        testing::internal::CaptureStderr();
+        Prefs prefs(location);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("in memory only"), std::string::npos);
+        EXPECT_FALSE(prefs.IsPersistent());
+        prefs.SetInt("fuel", 3);
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_EQ(prefs.GetInt("fuel"), 3);
+    }
+    EXPECT_EQ(ReadBytes(root_ / "plainfile"), "x");
+    EXPECT_TRUE(fs::is_directory(root_ / "folder" / "inside"));
 }
 
 }  // namespace

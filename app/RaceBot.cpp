@@ -1,0 +1,245 @@
+#include "app/RaceBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/frame/Global.h"
+#include "game/race/CarController.h"
+#include "game/race/GameController.h"
+#include "game/race/GameInterface.h"
+#include "game/race/PlayerCarControl.h"
+#include "game/race/input/MultiTouchManager.h"
+#include "game/race/input/SwipeController.h"
+#include "game/race/input/TurnButton.h"
+
+namespace {
+
+// How far ahead in time the road is read, and how soon a car ahead makes the lane worth leaving.
+constexpr float kHorizonSeconds = 6.0f;
+constexpr float kLeaveLaneSeconds = 2.2f;
+// Each lane crossed on the way to another costs this much of its clear time.
+constexpr float kSecondsPerLaneCrossed = 0.5f;
+// Room kept in front of a car when working out when it is reached (world units).
+constexpr float kFrontRoom = 1.5f;
+// Sideways room kept to a car in the next lane while passing it: under the near-miss distance of 1.33.
+constexpr float kNearMissGap = 0.75f;
+constexpr float kNearMissSpeedKmh = 100.0f;
+// Sideways speed per unit of distance to the target line.
+constexpr float kSteeringGain = 2.5f;
+// The tilt reading that steers fully.
+constexpr float kTiltForFullSteering = 0.45f;
+// Steering changes smaller than this are left to the buttons' release.
+constexpr float kButtonDeadBand = 0.03f;
+
+enum Finger : int { kLeftFinger = 1, kRightFinger = 2, kSwipeFinger = 3 };
+
+engine::Bounds BoundsOf(const CarController& car) {
+    if (const engine::BoxCollider* collider = car.carCollider.Get()) return collider->WorldBounds();
+    return {car.GetTransform().Position(), glm::vec3(2.0f, 0.75f, 1.0f)};
+}
+
+float WorldSpeed(const CarController& car) {
+    const float speed = Global::GetHostkitSpeed(car.currentSpeed);
+    return car.backward ? -speed : speed;
+}
+
+const TurnButton* FindTurnButton(TurnButton::TurnSide side) {
+    const GameInterface* display = GameInterface::instance;
+    if (!display) return nullptr;
+    return (side == TurnButton::left ? display->leftArrow : display->rightArrow).Get();
+}
+
+glm::vec3 ControlCenter(const engine::Component& control) {
+    if (const auto* collider = control.GetObject().GetComponent<engine::BoxCollider>())
+        return collider->WorldBounds().center;
+    return control.GetTransform().Position();
+}
+
+}  // namespace
+
+RaceBot::RaceBot(int steering, bool straight) : steering_(steering), straight_(straight) {
+    // A phone: both tilt sensors, held upright.
+    input_.SetSensors(true, true);
+    input_.SetTilt(glm::vec3(0.0f, -1.0f, 0.0f));
+}
+
+void RaceBot::Drive() {
+    const GameController* race = GameController::instance;
+    if (!race || !race->playerObj || race->starting) return;
+    const PlayerCarControl& car = *race->playerObj;
+    float turn = 0.0f;
+    if (!straight_) {
+        ReadLanes(*race, car);
+        if (lanes_.empty()) return;
+        targetLane_ = ChooseLane(car);
+        float targetZ = lanes_[static_cast<std::size_t>(targetLane_)].center;
+        if (auto passing = NearMissLine(car, targetLane_)) targetZ = passing->z;
+        turn = SteeringFor(car, targetZ);
+    }
+    switch (steering_) {
+        case 1:
+            PressTurnButtons(turn, car.turnValue);
+            break;
+        case 2:
+            Swipe(turn);
+            break;
+        default:
+            Tilt(turn);
+            break;
+    }
+}
+
+void RaceBot::ReadLanes(const GameController& race, const PlayerCarControl& car) {
+    lanes_.clear();
+    const engine::Bounds own = BoundsOf(car);
+    const float halfWidth = own.extents.z;
+    const float speed = WorldSpeed(car);
+    const auto traffic = engine::FindObjectsOfType<CarController>();
+    for (const GameController::Track& track : race.tracks) {
+        Lane lane;
+        lane.left = track.GetLeft();
+        lane.right = track.GetRight();
+        lane.center = track.GetCenter();
+        lane.oncoming = track.backward;
+        lane.clearSeconds = kHorizonSeconds;
+        for (const CarController* other : traffic) {
+            if (other == &car) continue;
+            const engine::Bounds bounds = BoundsOf(*other);
+            const bool inLane = bounds.Max().z > lane.center - halfWidth - 0.2f &&
+                                bounds.Min().z < lane.center + halfWidth + 0.2f;
+            if (!inLane || bounds.Max().x < own.Min().x - 0.5f) continue;
+            const float gap = bounds.Min().x - own.Max().x;
+            float seconds = 0.0f;
+            if (gap > 0.0f) {
+                const float closing = speed - WorldSpeed(*other);
+                seconds = closing > 0.1f ? std::max(0.0f, gap - kFrontRoom) / closing : kHorizonSeconds;
+            }
+            lane.clearSeconds = std::min(lane.clearSeconds, seconds);
+        }
+        lanes_.push_back(lane);
+    }
+}
+
+int RaceBot::ChooseLane(const PlayerCarControl& car) const {
+    const float z = car.GetTransform().Position().z;
+    const int count = static_cast<int>(lanes_.size());
+    int current = 0;
+    for (int i = 1; i < count; ++i)
+        if (std::abs(lanes_[static_cast<std::size_t>(i)].center - z) <
+            std::abs(lanes_[static_cast<std::size_t>(current)].center - z))
+            current = i;
+    int target = targetLane_ >= 0 && targetLane_ < count ? targetLane_ : current;
+    // Oncoming lanes are left alone: any touch there is a crash.
+    if (lanes_[static_cast<std::size_t>(target)].oncoming) target = current;
+    if (lanes_[static_cast<std::size_t>(target)].clearSeconds >= kLeaveLaneSeconds &&
+        !lanes_[static_cast<std::size_t>(target)].oncoming)
+        return target;
+
+    int best = target;
+    float bestScore = lanes_[static_cast<std::size_t>(target)].clearSeconds;
+    for (int j = 0; j < count; ++j) {
+        if (lanes_[static_cast<std::size_t>(j)].oncoming || j == target) continue;
+        float score = std::numeric_limits<float>::max();
+        const int step = j > current ? 1 : -1;
+        for (int k = current + step; k != j + step; k += step)
+            score = std::min(score, lanes_[static_cast<std::size_t>(k)].clearSeconds);
+        if (j == current) score = lanes_[static_cast<std::size_t>(j)].clearSeconds;
+        score -= kSecondsPerLaneCrossed * static_cast<float>(std::abs(j - current));
+        if (score > bestScore) {
+            bestScore = score;
+            best = j;
+        }
+    }
+    return best;
+}
+
+std::optional<RaceBot::Passing> RaceBot::NearMissLine(const PlayerCarControl& car, int laneIndex) const {
+    const Lane& lane = lanes_[static_cast<std::size_t>(laneIndex)];
+    if (car.currentSpeed < kNearMissSpeedKmh || lane.clearSeconds < kLeaveLaneSeconds) return std::nullopt;
+    const engine::Bounds own = BoundsOf(car);
+    const float speed = WorldSpeed(car);
+    const CarController* nearest = nullptr;
+    float nearestGap = speed * 1.2f;
+    for (const CarController* other : engine::FindObjectsOfType<CarController>()) {
+        if (other == &car) continue;
+        const engine::Bounds bounds = BoundsOf(*other);
+        const float z = bounds.center.z;
+        // Only a car wholly in the next lane on either side: one in ours is the lane choice's business.
+        const bool beside = (z > lane.left && bounds.Min().z > lane.left - 0.1f) ||
+                            (z < lane.right && bounds.Max().z < lane.right + 0.1f);
+        const bool nextLane = z < lane.left + (lane.left - lane.right) && z > lane.right - (lane.left - lane.right);
+        const float gap = bounds.Min().x - own.Max().x;
+        if (!beside || !nextLane || bounds.Max().x < own.Min().x || gap > nearestGap) continue;
+        nearest = other;
+        nearestGap = gap;
+    }
+    if (!nearest) return std::nullopt;
+    const engine::Bounds bounds = BoundsOf(*nearest);
+    const float halfWidth = own.extents.z;
+    const float z = bounds.center.z > lane.center ? bounds.Min().z - halfWidth - kNearMissGap
+                                                  : bounds.Max().z + halfWidth + kNearMissGap;
+    return Passing{std::clamp(z, lane.right, lane.left)};
+}
+
+float RaceBot::SteeringFor(const PlayerCarControl& car, float targetZ) const {
+    const float speed = Global::GetHostkitSpeed(car.currentSpeed);
+    if (speed < 1.0f || car.turnSpeed <= 0.0f) return 0.0f;
+    const float maxSideways = speed * std::sin(glm::radians(car.turnSpeed * 0.8f));
+    const float sideways = std::clamp(kSteeringGain * (targetZ - car.GetTransform().Position().z), -maxSideways,
+                                      maxSideways);
+    // The car heads turnValue x turnSpeed degrees off the road toward smaller z.
+    const float degrees = glm::degrees(std::asin(std::clamp(-sideways / speed, -1.0f, 1.0f)));
+    return std::clamp(degrees / car.turnSpeed, -1.0f, 1.0f);
+}
+
+void RaceBot::Tilt(float turn) {
+    const float x = std::clamp(turn, -1.0f, 1.0f) * kTiltForFullSteering;
+    input_.SetTilt(glm::vec3(x, -std::sqrt(1.0f - x * x), 0.0f));
+}
+
+void RaceBot::PressTurnButtons(float turn, float current) {
+    const bool wantRight = turn > current + kButtonDeadBand;
+    const bool wantLeft = turn < current - kButtonDeadBand;
+    auto hold = [this](bool want, bool& held, int finger, TurnButton::TurnSide side) {
+        if (want == held) return;
+        if (!want) {
+            input_.TouchUp(finger);
+            held = false;
+            return;
+        }
+        const TurnButton* button = FindTurnButton(side);
+        if (!button) return;
+        if (auto pixel = ScreenPixel(ControlCenter(*button))) {
+            input_.TouchDown(finger, *pixel);
+            held = true;
+        }
+    };
+    hold(wantLeft, leftHeld_, kLeftFinger, TurnButton::left);
+    hold(wantRight, rightHeld_, kRightFinger, TurnButton::right);
+}
+
+void RaceBot::Swipe(float turn) {
+    const SwipeController* pad = GameInterface::instance ? GameInterface::instance->swipe.Get() : nullptr;
+    if (!pad || pad->maxDistance <= 0.0f) return;
+    const glm::vec3 center = ControlCenter(*pad);
+    if (!swipeDown_) {
+        if (auto pixel = ScreenPixel(center)) {
+            input_.TouchDown(kSwipeFinger, *pixel);
+            swipeDown_ = true;
+            swipeStartX_ = center.x;
+        }
+        return;
+    }
+    const glm::vec3 target(swipeStartX_ + std::clamp(turn, -1.0f, 1.0f) * pad->maxDistance, center.y, center.z);
+    if (auto pixel = ScreenPixel(target)) input_.TouchMove(kSwipeFinger, *pixel);
+}
+
+std::optional<glm::vec2> RaceBot::ScreenPixel(const glm::vec3& world) {
+    const MultiTouchManager* touch = MultiTouchManager::instance;
+    if (!touch || !touch->interfaceCamera) return std::nullopt;
+    const glm::vec3 screen = touch->interfaceCamera->WorldToScreenPoint(world);
+    return glm::vec2(screen.x, screen.y);
+}

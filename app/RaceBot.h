@@ -1,0 +1,56 @@
+#pragma once
+// A headless player: before every frame it reads the road as a player reads it (lanes, the traffic ahead and
+// how soon it is reached) and answers only through the device: the phone's tilt, or fingers on the on-screen
+// turn buttons or the swipe pad. It keeps to a lane that stays clear, changes lanes before it closes in on a
+// car, and passes cars in the next lane close enough for a near miss.
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/input/ScriptedInput.h"
+
+class GameController;
+class PlayerCarControl;
+
+class RaceBot {
+public:
+    // steering: the stored control type (0 tilt, 1 buttons, 2 swipe). A straight driver never steers.
+    RaceBot(int steering, bool straight);
+
+    // Reads the race after the last frame and queues the input of the coming one.
+    void Drive();
+
+private:
+    struct Lane {
+        float center = 0.0f;
+        float left = 0.0f;
+        float right = 0.0f;
+        bool oncoming = false;
+        // Seconds until the car reaches the nearest traffic in the lane (0: beside it now).
+        float clearSeconds = 0.0f;
+    };
+    struct Passing {
+        float z = 0.0f;
+    };
+
+    void ReadLanes(const GameController& race, const PlayerCarControl& car);
+    int ChooseLane(const PlayerCarControl& car) const;
+    std::optional<Passing> NearMissLine(const PlayerCarControl& car, int lane) const;
+    float SteeringFor(const PlayerCarControl& car, float targetZ) const;
+
+    void Tilt(float turn);
+    void PressTurnButtons(float turn, float current);
+    void Swipe(float turn);
+    // Pixels of a point of the interface, through the multi-touch camera; none without one.
+    static std::optional<glm::vec2> ScreenPixel(const glm::vec3& world);
+
+    engine::ScriptedInput input_;
+    int steering_;
+    bool straight_;
+    std::vector<Lane> lanes_;
+    int targetLane_ = -1;
+    bool leftHeld_ = false;
+    bool rightHeld_ = false;
+    bool swipeDown_ = false;
+    float swipeStartX_ = 0.0f;
+};

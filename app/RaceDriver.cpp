@@ -1,0 +1,174 @@
+#include "app/RaceDriver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/HeadlessBoot.h"
+#include "app/RaceBot.h"
+#include "content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/data/TSVManager.h"
+#include "game/frame/Global.h"
+#include "game/race/GameController.h"
+#include "game/race/PlayerCarControl.h"
+#include "platform/device/Device.h"
+#include "platform/device/Sharing.h"
+#include "platform/files/Files.h"
+#include "platform/prefs/Prefs.h"
+
+namespace {
+
+using Keys = Global::PrefKeyNames;
+
+// Frames the way from the menu into the race may take (scene loads take a few frames each).
+constexpr int kLoadFrameLimit = 600;
+// A race without an end of its own (free_mode) and without --seconds stops after an hour.
+constexpr double kLongestRaceSeconds = 3600.0;
+
+struct RaceResult {
+    long frames = 0;
+    double simSeconds = 0.0;
+    std::string end;
+};
+
+bool Owned(Global::SceneType location) {
+    if (location == Global::suburbs || location == Global::desert) return true;
+    return platform::Prefs::Current().GetInt(std::string(Global::Name(location)), 0) == 1;
+}
+
+// The menu's own start of a race; the daily race draws an owned location as the menu does.
+void StartFromMenu(engine::Engine& engine, const RaceOptions& options) {
+    Global::playModeType = options.mode;
+    Global::isStoryMode = false;
+    TSVManager& tables = *TSVManager::instance;
+    tables.CreateSpawnCarsTable();
+    tables.CreateDifficultyData();
+    if (options.location) {
+        Global::sceneType = *options.location;
+    } else if (options.mode == Global::daily_race) {
+        do {
+            Global::sceneType = static_cast<Global::SceneType>(engine::Random::Range(0, 4));
+        } while (!Owned(Global::sceneType));
+    } else {
+        Global::sceneType = Global::suburbs;
+    }
+    Global::sceneToLoad = content::kRaceScenes[Global::sceneType];
+    Global::loadingOperation = engine.Scenes().LoadAsync("loader_scene");
+    Global::IncreaseRacesPlayed();
+}
+
+bool InRace(engine::Engine& engine) {
+    return GameController::instance && engine.Scenes().ActiveScene().name == Global::sceneToLoad;
+}
+
+std::string EndOf(const GameController& race) {
+    const bool timed = Global::playModeType == Global::time_challenge || Global::playModeType == Global::daily_race;
+    if (timed && race.gameTime < 0.0f) return "clock";
+    if (Global::isStoryMode) return race.StageWon() ? "finish" : "clock";
+    return "crash";
+}
+
+RaceResult Drive(engine::Engine& engine, RaceBot& bot, double secondsLimit) {
+    const long frameLimit = static_cast<long>(secondsLimit / engine::Engine::DefaultFrameSeconds + 0.5);
+    RaceResult result;
+    result.end = "seconds";
+    while (result.frames < frameLimit) {
+        bot.Drive();
+        engine.Step();
+        ++result.frames;
+        const GameController* race = GameController::instance;
+        if (!race) {
+            result.end = "left";
+            break;
+        }
+        if (race->gameOver) {
+            result.end = EndOf(*race);
+            break;
+        }
+    }
+    result.simSeconds = static_cast<double>(result.frames) * engine::Engine::DefaultFrameSeconds;
+    return result;
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+std::string Describe(const RaceOptions& options, const RaceResult& result, double wallSeconds) {
+    const GameController* race = GameController::instance;
+    const PlayerCarControl* car = race ? race->playerObj.Get() : nullptr;
+    const int bestCombo = car ? std::max(static_cast<int>(car->maxCombo), car->overTakedCurrent) : 0;
+    static const char* const kModes[] = {"one_line", "two_line", "time_challenge", "free_mode", "daily_race"};
+    return std::string("{\"mode\":\"") + kModes[options.mode] + "\",\"seed\":" + std::to_string(options.seed) +
+           ",\"simSeconds\":" + Number(result.simSeconds) + ",\"frames\":" + std::to_string(result.frames) +
+           ",\"score\":" + Number(race ? race->score : 0.0f) +
+           ",\"distance\":" + Number(race ? race->distanceTravelled : 0.0f) +
+           ",\"nearMisses\":" + std::to_string(car ? car->overTaked : 0) + ",\"bestCombo\":" +
+           std::to_string(bestCombo) + ",\"crashes\":" + std::to_string(race ? race->crashes : 0) +
+           ",\"livesLeft\":" + std::to_string(PlayerCarControl::Life_amount) +
+           ",\"topSpeed\":" + Number(car ? car->maxSpeedInGame : 0.0f) + ",\"end\":\"" + result.end +
+           "\",\"wallSeconds\":" + Number(wallSeconds) + "}";
+}
+
+// From the main menu into the race and through it; prints the result line.
+int PlayRace(engine::Engine& engine, const RaceOptions& options, std::chrono::steady_clock::time_point wallStart) {
+    // The player's controls, chosen in the settings: the given steering with automatic throttle.
+    platform::Prefs::Current().SetInt(Keys::steering, options.steering);
+    platform::Prefs::Current().SetInt(Keys::acceleration, 0);
+    // The race draws from the seed alone, however long the start-up took.
+    engine::Random::Seed(options.seed);
+    RaceBot bot(options.steering, options.straight);
+    StartFromMenu(engine, options);
+    for (int frame = 0; frame < kLoadFrameLimit && !InRace(engine); ++frame)
+        engine.Step();
+    if (!InRace(engine)) {
+        std::fprintf(stderr, "error: the race scene %s did not load\n", Global::sceneToLoad.c_str());
+        return 1;
+    }
+    const double limit = options.seconds > 0.0 ? options.seconds : kLongestRaceSeconds;
+    const RaceResult result = Drive(engine, bot, limit);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("%s\n", Describe(options, result, wall).c_str());
+    return result.end == "left" ? 1 : 0;
+}
+
+}  // namespace
+
+int RunRace(const RaceOptions& options) {
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "%s\n%s%s", options.error.c_str(), Usage(), RaceUsage());
+        return 2;
+    }
+    const auto wallStart = std::chrono::steady_clock::now();
+    const Options& program = options.program;
+    engine::Log::SetVerbose(program.verbose);
+    if (!program.dataDir.empty()) platform::Files::SetDataDir(program.dataDir);
+    platform::Device::SetOffline(program.offline);
+    platform::Sharing::SetHeadless(true);
+    platform::Prefs::Install(std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
+    engine::Random::Seed(options.seed);
+
+    int status = 0;
+    {
+        engine::Engine engine;
+        engine.AddHook(engine::FramePhase::EndOfFrame, [] { platform::Prefs::Current().CommitFrame(); });
+        content::Register(engine);
+        const BootResult boot = BootToMainMenu(engine, program);
+        if (boot.reachedMenu) {
+            status = PlayRace(engine, options, wallStart);
+        } else {
+            std::fprintf(stderr, "error: %s\n", boot.error.c_str());
+            status = 1;
+        }
+        engine.Quit();
+    }
+    platform::Prefs::Current().Save();
+    return status;
+}

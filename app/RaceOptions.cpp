@@ -1,0 +1,94 @@
+#include "app/RaceOptions.h"
+
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+template <class Name>
+bool Lookup(std::string_view text, std::initializer_list<std::pair<std::string_view, Name>> names, Name& value) {
+    for (const auto& [name, named] : names)
+        if (text == name) {
+            value = named;
+            return true;
+        }
+    return false;
+}
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* RaceUsage() {
+    return "       kolvo-drive --headless --race one_line|two_line|time_challenge|free_mode|daily_race\n"
+           "                   [--location suburbs|desert|snow|night_city] [--steering tilt|buttons|swipe]\n"
+           "                   [--seed N] [--seconds S] [--straight]\n";
+}
+
+std::optional<RaceOptions> ParseRaceOptions(int argc, char** argv) {
+    RaceOptions race;
+    bool asked = false;
+    // The program's own options, handed on to its parser.
+    std::vector<char*> rest{argv[0]};
+    auto fail = [&race](std::string message) {
+        if (race.error.empty()) race.error = std::move(message);
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool takesValue = arg == "--race" || arg == "--location" || arg == "--steering" || arg == "--seed" ||
+                                arg == "--seconds";
+        if (!takesValue) {
+            if (arg == "--straight")
+                race.straight = true;
+            else
+                rest.push_back(argv[i]);
+            continue;
+        }
+        if (i + 1 >= argc) {
+            fail(std::string(arg) + " needs a value");
+            continue;
+        }
+        const std::string_view value = argv[++i];
+        if (arg == "--race") {
+            asked = true;
+            if (!Lookup<Global::PlayModeType>(value,
+                                              {{"one_line", Global::one_line},
+                                               {"two_line", Global::two_line},
+                                               {"time_challenge", Global::time_challenge},
+                                               {"free_mode", Global::free_mode},
+                                               {"daily_race", Global::daily_race}},
+                                              race.mode))
+                fail("--race: unknown play mode " + std::string(value));
+        } else if (arg == "--location") {
+            Global::SceneType location = Global::suburbs;
+            if (Lookup<Global::SceneType>(value,
+                                          {{"suburbs", Global::suburbs},
+                                           {"desert", Global::desert},
+                                           {"snow", Global::snow},
+                                           {"night_city", Global::night_city}},
+                                          location))
+                race.location = location;
+            else
+                fail("--location: unknown location " + std::string(value));
+        } else if (arg == "--steering") {
+            if (!Lookup<int>(value, {{"tilt", 0}, {"buttons", 1}, {"swipe", 2}}, race.steering))
+                fail("--steering: unknown control " + std::string(value));
+        } else if (arg == "--seed") {
+            if (!ParseNumber(value, race.seed)) fail("--seed needs a whole number from 0 to 4294967295");
+        } else if (!ParseNumber(value, race.seconds) || !(race.seconds >= 0.0 && race.seconds <= 1.0e6)) {
+            fail("--seconds needs a number of seconds from 0 to 1000000");
+        }
+    }
+    if (!asked) return std::nullopt;
+    std::string error;
+    if (auto program = ParseOptions(static_cast<int>(rest.size()), rest.data(), error))
+        race.program = *program;
+    else
+        fail(error);
+    return race;
+}

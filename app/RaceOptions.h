@@ -1,0 +1,29 @@
+#pragma once
+// The command line of a headless race: kolvo-drive --headless --race MODE [--location L] [--steering S]
+// [--seed N] [--seconds S], with the program's other options alongside.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/Options.h"
+#include "game/frame/Global.h"
+
+struct RaceOptions {
+    Options program;
+    Global::PlayModeType mode = Global::one_line;
+    // None: the mode's own choice (the daily race draws an owned location, the others race the suburbs).
+    std::optional<Global::SceneType> location;
+    // The stored control type: 0 tilt, 1 buttons, 2 swipe.
+    int steering = 0;
+    std::uint32_t seed = 1;
+    // Simulated seconds after which the race is cut short; 0 plays it to its end.
+    double seconds = 0.0;
+    // A driver who never steers: the race's crash rules get their crash.
+    bool straight = false;
+    // Set when the arguments do not parse; the rest is then meaningless.
+    std::string error;
+};
+
+// Nothing when the arguments ask for no race (no --race).
+std::optional<RaceOptions> ParseRaceOptions(int argc, char** argv);
+const char* RaceUsage();

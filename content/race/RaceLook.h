@@ -1,0 +1,55 @@
+#pragma once
+// The race content's building blocks: materials by look (lit paint, flat interface colour, blended overlay),
+// child objects that take their parent's layer, boxes, cylinders, quads and 3D texts, and each location's
+// colours. Shader names are what the window backend draws: "Standard" (lit, "_Color" and
+// "_SpecularColor"), "Unlit/Color" (flat "_Color") and "Unlit/Transparent" (flat, blended by alpha).
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/render/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/TextMesh.h"
+
+namespace content {
+
+std::shared_ptr<engine::Material> LitMaterial(const engine::Color& color);
+std::shared_ptr<engine::Material> FlatMaterial(const engine::Color& color);
+std::shared_ptr<engine::Material> BlendedMaterial(const engine::Color& color);
+
+// A new object under `parent` (same layer) at a local position.
+engine::Object& Child(engine::Object& parent, const std::string& name, const glm::vec3& localPosition = {});
+
+// Shapes centred on their object; a box of `size`, an upright cylinder, a quad facing the cameras (-z).
+engine::MeshRenderer& AddBox(engine::Object& parent, const std::string& name, const glm::vec3& size,
+                             const glm::vec3& localPosition, std::shared_ptr<engine::Material> material);
+engine::MeshRenderer& AddCylinder(engine::Object& parent, const std::string& name, float radius, float height,
+                                  const glm::vec3& localPosition, std::shared_ptr<engine::Material> material);
+engine::MeshRenderer& AddQuad(engine::Object& parent, const std::string& name, const glm::vec2& size,
+                              const glm::vec3& localPosition, std::shared_ptr<engine::Material> material);
+
+// A 3D text; characterSize is world units per font pixel.
+engine::TextMesh& AddText(engine::Object& parent, const std::string& name, const std::string& text,
+                          const glm::vec3& localPosition, float characterSize,
+                          engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter,
+                          const engine::Color& color = engine::Color(1.0f));
+
+// Font of the race's texts.
+inline constexpr const char* kRaceFont = "NotoSans-Bold";
+
+// Colours of a location (Global::SceneType 0..3).
+struct LocationLook {
+    engine::Color sky;
+    engine::Color ground;
+    engine::Color asphalt;
+    engine::Color line;
+    engine::Color barrier;
+    engine::Color propTrunk;
+    engine::Color propTop;
+};
+const LocationLook& LookOf(int location);
+
+}  // namespace content

@@ -1,0 +1,10 @@
+#include "content/templates/Templates.h"
+
+#include "content/templates/AgeTagCanvas.h"
+#include "engine/core/Resources.h"
+
+namespace content {
+
+void RegisterTemplates() { engine::Resources::RegisterTemplate("AgeTagCanvas", AgeTagCanvas()); }
+
+}  // namespace content

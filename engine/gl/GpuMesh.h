@@ -1,0 +1,40 @@
+#pragma once
+// Vertices on the GPU: one vertex array with interleaved position, normal, texture coordinate and tint (slots
+// 0 to 3) and 32-bit indices. Static meshes are uploaded once; dynamic ones (texts, overlays) are refilled.
+#include <cstdint>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+namespace engine::gl {
+
+struct Vertex {
+    glm::vec3 position{0.0f};
+    glm::vec3 normal{0.0f, 0.0f, -1.0f};
+    glm::vec2 uv{0.0f};
+    glm::vec4 tint{1.0f};
+};
+
+class GpuMesh {
+public:
+    GpuMesh();
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    void Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
+                bool dynamic = false);
+    void Draw(GLenum mode = GL_TRIANGLES) const;
+    // Draws the first `count` indices.
+    void Draw(GLenum mode, GLsizei count) const;
+    GLsizei IndexCount() const { return count_; }
+
+private:
+    GLuint vao_ = 0;
+    GLuint vbo_ = 0;
+    GLuint ibo_ = 0;
+    GLsizei count_ = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,85 @@
+#pragma once
+// Draws a frame of the engine's world into the current GL context: every enabled camera in depth order
+// (clear, opaque meshes, then blended meshes, 3D texts and sprites back to front, then weather for the race
+// camera), the colour grading, and the canvases over everything. Reads the engine's registries only; owns
+// the GPU copies of meshes, textures and glyphs. Installs the glyph-exact text measure while it lives.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/gl/FontFaces.h"
+#include "engine/gl/GlyphAtlas.h"
+#include "engine/gl/GpuMesh.h"
+#include "engine/gl/GradingPass.h"
+#include "engine/gl/MeshCache.h"
+#include "engine/gl/SurfaceShader.h"
+#include "engine/gl/TextLayout.h"
+#include "engine/gl/TextMeshes.h"
+#include "engine/gl/TextureCache.h"
+#include "engine/gl/WeatherParticles.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class Graphic;
+class Material;
+class Transform;
+}  // namespace engine
+
+namespace engine::gl {
+
+class SceneRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // False (with the reason) when a shader did not build: nothing can be drawn then.
+    bool Ok() const { return error_.empty(); }
+    const std::string& Error() const { return error_; }
+
+    // The whole frame at the screen's size; `seconds` drives the weather.
+    void Draw(int width, int height, double seconds);
+
+    // What the last frame drew.
+    struct Counts {
+        int cameras = 0;
+        int drawCalls = 0;
+        int texts = 0;
+    };
+    const Counts& LastCounts() const { return counts_; }
+
+    TextLayout& Layout() { return layout_; }
+
+private:
+    struct Item;
+    struct Frame;
+    void DrawCamera(const Camera& camera, bool weather, double seconds);
+    void Collect(const Camera& camera, const Frame& frame, std::vector<Item>& opaque, std::vector<Item>& blended);
+    void DrawItem(const Item& item, const Frame& frame);
+    void ApplyMaterial(const Material* material, const Frame& frame, bool unlitByName);
+    void DrawCanvases(int width, int height);
+    void DrawCanvasElement(const Transform& element, const glm::mat4& toPixels);
+
+    SurfaceShader surface_;
+    MeshCache meshes_;
+    TextureCache textures_;
+    FontFaces faces_;
+    TextLayout layout_;
+    GlyphAtlas atlas_;
+    TextMeshes texts_;
+    WeatherParticles weather_;
+    GradingPass grading_;
+    // A unit quad centred on the origin facing -z (sprites) and one over (0,0)..(1,1) (canvas images).
+    GpuMesh centredQuad_;
+    GpuMesh cornerQuad_;
+    std::string error_;
+    std::uint64_t frame_ = 0;
+    Counts counts_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,34 @@
+#pragma once
+// The one shader every surface is drawn with: meshes, 3D texts, sprites and canvas elements. It takes the
+// material's colour and texture, an optional decal, a horizontal cut (fill), the sun, ambient and night
+// headlights for lit surfaces, distance fog, and bends the world for the race camera.
+#include "engine/gl/Program.h"
+
+namespace engine::gl {
+
+class SurfaceShader {
+public:
+    // How the main texture is read.
+    enum class TextureMode { None = 0, Color = 1, Coverage = 2 };
+
+    SurfaceShader();
+    bool Ok() const { return program_.Ok(); }
+    const std::string& Error() const { return program_.Error(); }
+    void Use() const { program_.Use(); }
+
+    struct Locations {
+        GLint model, viewProjection, normalMatrix, uvTransform;
+        GLint bendOn, bend, bendOrigin, bendForward, bendRight;
+        GLint color, mainTex, textureMode, decalTex, hasDecal, decalColor, fill;
+        GLint lit, sunDirection, sunColor, ambient, cameraPosition, specular, emission;
+        GLint night, lampPosition, lampDirection, lampCos, lampRange;
+        GLint fogColor, fog;
+    };
+    const Locations& At() const { return at_; }
+
+private:
+    Program program_;
+    Locations at_{};
+};
+
+}  // namespace engine::gl

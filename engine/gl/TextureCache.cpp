@@ -1,0 +1,105 @@
+#include "engine/gl/TextureCache.h"
+
+#include <filesystem>
+
+#include <stb_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace engine::gl {
+
+TextureCache::~TextureCache() {
+    for (auto& [texture, entry] : entries_)
+        glDeleteTextures(1, &entry.id);
+    for (auto& [name, image] : files_)
+        if (image.id) glDeleteTextures(1, &image.id);
+}
+
+GLuint TextureCache::Upload(GLuint id, int width, int height, const std::uint8_t* rgba) {
+    if (!id) glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows from the top go in as they are: the shaders read v = 0 at the bottom, so images are flipped in
+    // the texture coordinate instead (see the mesh shader).
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return id;
+}
+
+std::uint64_t TextureCache::Fingerprint(const Texture& texture) {
+    std::uint64_t hash = static_cast<std::uint64_t>(texture.width) * 1000003u + static_cast<std::uint64_t>(texture.height);
+    const std::size_t n = texture.pixels.size();
+    const std::size_t step = n > 64 ? n / 64 : 1;
+    for (std::size_t i = 0; i < n; i += step)
+        hash = hash * 1099511628211ull ^ texture.pixels[i];
+    return hash ^ n;
+}
+
+GLuint TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
+    if (!texture) return 0;
+    const GLuint id = Get(*texture);
+    if (auto found = entries_.find(texture.get()); found != entries_.end()) {
+        found->second.owner = texture;
+        found->second.shared = true;
+    }
+    return id;
+}
+
+GLuint TextureCache::Get(const Texture& texture) {
+    const bool hasPixels = texture.width > 0 && texture.height > 0 &&
+                           texture.pixels.size() >= static_cast<std::size_t>(texture.width) *
+                                                        static_cast<std::size_t>(texture.height) * 4;
+    if (!hasPixels) return texture.name.empty() ? 0 : Named(texture.name).id;
+    Entry& entry = entries_[&texture];
+    entry.lastUsed = frame_;
+    const std::uint64_t fingerprint = Fingerprint(texture);
+    if (!entry.id || entry.fingerprint != fingerprint) {
+        entry.id = Upload(entry.id, texture.width, texture.height, texture.pixels.data());
+        entry.fingerprint = fingerprint;
+    }
+    return entry.id;
+}
+
+TextureCache::Image TextureCache::Named(const std::string& name) {
+    // Names come from the content; still, none may reach outside the resources folder.
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') return {};
+    if (auto found = files_.find(name); found != files_.end()) return found->second;
+    Image image;
+    for (const char* extension : {".png", ".jpg", ""}) {
+        const std::filesystem::path path = Resources::Root() / (name + extension);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) continue;
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+        if (!pixels) {
+            Log::Warning("texture " + path.string() + ": " + stbi_failure_reason());
+            break;
+        }
+        image = {Upload(0, width, height, pixels), width, height};
+        stbi_image_free(pixels);
+        break;
+    }
+    files_.emplace(name, image);
+    return image;
+}
+
+void TextureCache::Prune(std::uint64_t frame, std::uint64_t idleFrames) {
+    frame_ = frame;
+    std::erase_if(entries_, [&](auto& item) {
+        const Entry& entry = item.second;
+        // A shared texture that is gone may be followed by another at its address.
+        const bool gone = entry.shared && entry.owner.expired();
+        if (!gone && frame - entry.lastUsed <= idleFrames) return false;
+        glDeleteTextures(1, &entry.id);
+        return true;
+    });
+}
+
+}  // namespace engine::gl

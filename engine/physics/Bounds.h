@@ -1,0 +1,31 @@
+#pragma once
+// A world-aligned box given by its centre and half sizes, as colliders and meshes report their extent.
+#include <glm/glm.hpp>
+
+namespace engine {
+
+struct Bounds {
+    glm::vec3 center{0.0f};
+    glm::vec3 extents{0.0f};
+
+    static Bounds FromMinMax(const glm::vec3& min, const glm::vec3& max) {
+        return {(min + max) * 0.5f, (max - min) * 0.5f};
+    }
+
+    glm::vec3 Min() const { return center - extents; }
+    glm::vec3 Max() const { return center + extents; }
+    glm::vec3 Size() const { return extents * 2.0f; }
+
+    // Points and boxes on the boundary count as inside.
+    bool Contains(const glm::vec3& point) const {
+        const glm::vec3 d = glm::abs(point - center);
+        return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
+    }
+    bool Intersects(const Bounds& other) const {
+        const glm::vec3 d = glm::abs(other.center - center);
+        const glm::vec3 reach = extents + other.extents;
+        return d.x <= reach.x && d.y <= reach.y && d.z <= reach.z;
+    }
+};
+
+}  // namespace engine

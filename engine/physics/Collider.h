@@ -1,0 +1,43 @@
+#pragma once
+// Base of the shapes the physics world knows. A collider is moved by its object's transform (no dynamics);
+// while enabled on an active object it takes part in contacts, triggers and ray casts. Contact and trigger
+// callbacks go to the components of the collider's root object.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/OrientedBox.h"
+
+namespace engine {
+
+class Collider : public Component {
+public:
+    // A trigger reports overlaps (OnTriggerEnter/Exit) instead of contacts and lets others pass through.
+    bool IsTrigger() const { return trigger_; }
+    void SetTrigger(bool trigger) { trigger_ = trigger; }
+
+    // Where the collider is now, from its transform (also while disabled).
+    virtual OrientedBox WorldBox() const = 0;
+    Bounds WorldBounds() const { return WorldBox().Enclosing(); }
+
+    // Creation order: ties and event order are decided by it, so runs repeat exactly.
+    std::uint64_t Sequence() const { return sequence_; }
+
+protected:
+    Collider();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // A shape value changed: ray casts see the new shape at once instead of at the next physics pass.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsWorld;
+
+    static inline std::uint64_t nextSequence_ = 1;
+    std::uint64_t sequence_;
+    bool trigger_ = false;
+    bool registered_ = false;
+};
+
+}  // namespace engine

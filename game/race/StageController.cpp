@@ -1,0 +1,3 @@
+#include "game/race/StageController.h"
+
+int StageController::s_currentStageID = 0;

@@ -1,0 +1,5 @@
+#include "game/services/notifications/Notifications.h"
+
+void Notifications::RemoveNotification(int id) {
+    cancelledIds.push_back(id);
+}

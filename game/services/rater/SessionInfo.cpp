@@ -1,0 +1,3 @@
+#include "game/services/rater/SessionInfo.h"
+
+int SessionInfo::GameCounter = 0;

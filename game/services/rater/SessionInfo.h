@@ -1,0 +1,7 @@
+#pragma once
+// What the app-rating prompt knows about this run of the app.
+class SessionInfo {
+public:
+    // Races started since the app was launched, restarts included.
+    static int GameCounter;
+};

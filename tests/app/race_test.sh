@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# kolvo-drive --headless --race plays each mode to its own end, and the same arguments give the same line.
+set -euo pipefail
+game="$1"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+
+# Each race from a fresh data folder, so that nothing of an earlier race changes it.
+race() {
+  local name="$1"
+  shift
+  "$game" --headless --data-dir "$data/$name" "$@" | tail -n 1
+}
+field() { sed -E "s/.*\"$1\":\"?([^,\"}]*).*/\1/" <<<"$2"; }
+fail() {
+  echo "$1: $2"
+  exit 1
+}
+expect_end() {
+  local line="$1" want="$2"
+  [[ "$line" =~ ^\{\"mode\":.*\"wallSeconds\":[0-9.]+\}$ ]] || fail "not a result line" "$line"
+  [[ "$(field end "$line")" == "$want" ]] || fail "expected the race to end by $want" "$line"
+}
+
+# One life in one-way and two-way traffic: a driver who never steers runs into the traffic ahead, and that
+# first crash ends the race.
+for mode in one_line two_line; do
+  line="$(race "$mode" --race "$mode" --straight --seed 3 --seconds 300)"
+  expect_end "$line" crash
+  (( $(field crashes "$line") >= 1 )) || fail "a crash end without a crash" "$line"
+done
+
+# The timed modes end when their 90-second clock runs out, crashes or not.
+for mode in time_challenge daily_race; do
+  line="$(race "$mode" --race "$mode" --seed 5 --seconds 300)"
+  expect_end "$line" clock
+  awk -v s="$(field simSeconds "$line")" 'BEGIN { exit !(s >= 90 && s < 150) }' ||
+    fail "the clock did not run 90 seconds" "$line"
+done
+
+# A free ride has no end of its own: the driver stops it.
+line="$(race free --race free_mode --steering swipe --seed 9 --seconds 20)"
+expect_end "$line" seconds
+[[ "$(field simSeconds "$line")" == "20.000" ]] || fail "the free ride did not run 20 seconds" "$line"
+
+# The on-screen turn buttons steer as well as the tilt does.
+line="$(race buttons --race one_line --steering buttons --seed 9 --seconds 20)"
+[[ "$(field end "$line")" =~ ^(crash|seconds)$ ]] || fail "the buttons race did not run" "$line"
+
+# The same arguments give the same race; only the wall time differs.
+again="$(race time_challenge_again --race time_challenge --seed 5 --seconds 300)"
+first="$(race time_challenge_first --race time_challenge --seed 5 --seconds 300)"
+[[ "${first%,\"wallSeconds\"*}" == "${again%,\"wallSeconds\"*}" ]] || fail "two runs differ" "$first / $again"
+echo "races ok"

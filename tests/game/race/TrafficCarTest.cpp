@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "TrafficRig.h"
+#include "engine/core/Ref.h"
+
+namespace {
+
+using Action = TrafficCar::CarActionType;
+using Turn = TrafficCar::ChangeTrackType;
+
+class TrafficCarTest : public TrafficRig {
+protected:
+    TrafficCarTest() { Lanes({false, false, false}); }
+};
+
+TEST_F(TrafficCarTest, ChangesLaneOnlyIntoAFreeLaneAndSlowsDownOtherwise) {
+    const struct {
+        bool slowerCarAhead, leftTaken, rightTaken, horn;
+        Action action;
+        int targetLane;
+        Turn turn;
+    } cases[] = {
+        {true, false, false, false, Action::changeTrack, 0, Turn::left},
+        {true, true, false, false, Action::changeTrack, 2, Turn::right},
+        {true, true, true, false, Action::slowDown, 1, Turn::none},
+        {false, false, false, true, Action::changeTrack, 0, Turn::left},
+        {false, false, false, false, Action::none, 1, Turn::none},
+    };
+    for (const auto& c : cases) {
+        TrafficCar& car = Car(1, 0.0f, 100.0f);
+        engine::Ref<TrafficCar> ahead, left, right;
+        if (c.slowerCarAhead) ahead = &Car(1, 12.0f, 50.0f);
+        if (c.leftTaken) left = &Car(0, 3.0f, 100.0f);
+        if (c.rightTaken) right = &Car(2, -3.0f, 100.0f);
+        if (c.horn) car.TryChangeTrack();
+
+        car.CheckOverTakeing();
+        EXPECT_EQ(car.carActionType, c.action) << &c - cases;
+        EXPECT_EQ(car.changingTrack, c.turn) << &c - cases;
+        // A car that stays keeps the target it started with, z 0: lane 1's centre.
+        EXPECT_FLOAT_EQ(car.newPositionZ, Centre(c.targetLane)) << &c - cases;
+        EXPECT_EQ(car.stopLight->ActiveSelf(), c.action == Action::slowDown) << &c - cases;
+        EXPECT_FALSE(car.changeTrack) << "a horn request is used up";
+
+        for (const engine::Ref<TrafficCar>& other : {engine::Ref<TrafficCar>(&car), ahead, left, right})
+            if (other) engine::Destroy(&other->GetObject());
+        engine.Step();
+    }
+}
+
+TEST_F(TrafficCarTest, ALaneChangeEndsInTheNewLaneWithItsIndex) {
+    TrafficCar& car = Car(1, 0.0f, 100.0f);
+    Car(1, 12.0f, 80.0f);
+    for (int frame = 0; frame < 600 && car.trackIndex == 1; ++frame)
+        engine.Step();
+    EXPECT_EQ(car.trackIndex, 0);
+    EXPECT_NE(car.carActionType, Action::changeTrack);
+    EXPECT_NEAR(car.GetTransform().Position().z, Centre(0), 0.2f);
+}
+
+TEST_F(TrafficCarTest, YoungCarsThatTouchBothVanish) {
+    race->carCount = 2;
+    engine::Ref<TrafficCar> first = &Car(1, 0.0f, 100.0f);
+    engine::Ref<TrafficCar> second = &Car(1, 1.0f, 100.0f);
+    engine.Step();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(race->carCount, 0);
+}
+
+}  // namespace
