@@ -2,16 +2,31 @@
 #include "content/scenes/Spinners.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
 #include "game/data/CarCatalogue.h"
 #include "game/data/CarsData.h"
 #include "game/data/TSVManager.h"
 #include "game/frame/Loader.h"
+#include "game/race/input/TouchManager.h"
 
 namespace content {
 
 namespace {
 
 // The managers that live for the whole run; each keeps itself across scene changes.
+// The menus' interface camera with the single-finger dispatcher: touches are ray-cast on its layer.
+engine::Camera& AddInterfaceCamera() {
+    engine::Object& object = engine::CreateObject("InterfaceCamera");
+    object.SetLayer(engine::Layers::NameToLayer("UI"));
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(5.0f);
+    camera.SetDepth(10.0f);
+    object.AddComponent<TouchManager>();
+    return camera;
+}
+
 void AddPersistentManagers() {
     engine::Object& catalogue = engine::CreateObject("CarsData");
     CarCatalogue::Author(catalogue.AddComponent<CarsData>());
@@ -27,6 +42,7 @@ void BuildStartScene() {
     Loader& loader = loaderObject.AddComponent<Loader>();
     loader.wheelObject = &AddSpinner(loaderObject);
     loader.adLoadTimeout = 5.0f;
+    loader.interfaceCamera = &AddInterfaceCamera();
 }
 
 }  // namespace content

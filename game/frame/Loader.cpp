@@ -12,6 +12,7 @@
 #include "game/frame/CreationHelper.h"
 #include "game/frame/Global.h"
 #include "game/frame/Spinner.h"
+#include "game/race/input/TouchManager.h"
 #include "game/services/notifications/Notifications.h"
 #include "platform/prefs/Prefs.h"
 
@@ -40,9 +41,13 @@ void Loader::Start() {
     Global::SetLastActivity();
     StartRoutine("Load");
     StartRoutine(RotateWheel(), "RotateWheel");
+    if (engine::Camera* camera = interfaceCamera.Get()) TouchManager::SetScreenData(*camera);
+    TouchManager::blockTouch = true;
 }
 
-void Loader::OnDestroy() {}
+void Loader::OnDestroy() {
+    TouchManager::blockTouch = false;
+}
 
 engine::Routine Loader::Load() {
     CreationHelper::SpawnScriptInstance<Notifications>(nullptr);
@@ -56,7 +61,8 @@ engine::Routine Loader::Load() {
 }
 
 engine::Routine Loader::HandleAgeTag() {
-    while (!Zarn::Ads::AgeTagManager::isConfigSet) co_await engine::WaitFrame{};
+    while (!Zarn::Ads::AgeTagManager::isConfigSet)
+        co_await engine::WaitFrame{};
     if (Zarn::Ads::AgeTagManager::GetAge() != -1) co_return;
     engine::Object* canvas = engine::Instantiate(engine::Resources::LoadTemplate("AgeTagCanvas"));
     engine::Ref<Zarn::Ads::AgeTagWindow> window =
@@ -64,7 +70,8 @@ engine::Routine Loader::HandleAgeTag() {
     // Without the window nobody can be asked; ads then never start, which is the safe side.
     if (!window) co_return;
     window->Show();
-    while (window && window->isShown) co_await engine::WaitFrame{};
+    while (window && window->isShown)
+        co_await engine::WaitFrame{};
     co_await engine::WaitSeconds{1.0f};
 }
 
@@ -74,16 +81,19 @@ engine::Routine Loader::LoadMainMenu() {
     engine::AsyncOperationRef load = engine::Engine::Current().Scenes().LoadAsync("MainMenu");
     if (!load) co_return;
     load->SetAllowSceneActivation(false);
-    while (load->Progress() < 0.9f) co_await engine::WaitFrame{};
+    while (load->Progress() < 0.9f)
+        co_await engine::WaitFrame{};
     load->SetAllowSceneActivation(true);
-    while (!load->IsDone()) co_await engine::WaitFrame{};
+    while (!load->IsDone())
+        co_await engine::WaitFrame{};
     AdManager::Instance()->MarkSceneLoaded();
 }
 
 engine::Routine Loader::WaitForInterstitialCache() {
     float remaining = adLoadTimeout;
     AdManager* ads = AdManager::Instance();
-    while (!ads->IsInitFinished()) co_await engine::WaitFrame{};
+    while (!ads->IsInitFinished())
+        co_await engine::WaitFrame{};
     const bool showable = Global::CanShowAds() && ads->CanShowEntryInterstitial();
     ads->Init();
     while (showable && remaining > 0.0f) {
@@ -99,7 +109,9 @@ engine::Routine Loader::WaitForInterstitialCache() {
     engine::Destroy(&GetObject());
 }
 
-engine::Routine Loader::RotateWheel() { return SpinWheel(wheelObject); }
+engine::Routine Loader::RotateWheel() {
+    return SpinWheel(wheelObject);
+}
 
 const engine::MethodTable& Loader::Methods() const {
     static const auto table = engine::MethodTable::Of<Loader>({
