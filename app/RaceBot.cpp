@@ -11,6 +11,7 @@
 #include "game/race/GameController.h"
 #include "game/race/GameInterface.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/TrafficCar.h"
 #include "game/race/input/MultiTouchManager.h"
 #include "game/race/input/SwipeController.h"
 #include "game/race/input/TurnButton.h"
@@ -34,11 +35,24 @@ constexpr float kTiltForFullSteering = 0.45f;
 // Steering changes smaller than this are left to the buttons' release.
 constexpr float kButtonDeadBand = 0.03f;
 
-enum Finger : int { kLeftFinger = 1, kRightFinger = 2, kSwipeFinger = 3 };
+// Brake when the lane ahead closes within this many seconds, let go once it is this clear again.
+constexpr float kBrakeSeconds = 0.9f;
+constexpr float kReleaseBrakeSeconds = 1.5f;
+
+enum Finger : int { kLeftFinger = 1, kRightFinger = 2, kSwipeFinger = 3, kBrakeFinger = 4 };
 
 engine::Bounds BoundsOf(const CarController& car) {
     if (const engine::BoxCollider* collider = car.carCollider.Get()) return collider->WorldBounds();
     return {car.GetTransform().Position(), glm::vec3(2.0f, 0.75f, 1.0f)};
+}
+
+// Where a traffic car is, and, while it changes lanes, the lane it is moving into as well.
+engine::Bounds ReachOf(const TrafficCar& car) {
+    engine::Bounds bounds = BoundsOf(car);
+    if (!car.IsChangingTrack()) return bounds;
+    const float low = std::min(bounds.Min().z, car.newPositionZ - bounds.extents.z);
+    const float high = std::max(bounds.Max().z, car.newPositionZ + bounds.extents.z);
+    return engine::Bounds::FromMinMax({bounds.Min().x, bounds.Min().y, low}, {bounds.Max().x, bounds.Max().y, high});
 }
 
 float WorldSpeed(const CarController& car) {
@@ -75,9 +89,12 @@ void RaceBot::Drive() {
         ReadLanes(*race, car);
         if (lanes_.empty()) return;
         targetLane_ = ChooseLane(car);
-        float targetZ = lanes_[static_cast<std::size_t>(targetLane_)].center;
+        const Lane& target = lanes_[static_cast<std::size_t>(targetLane_)];
+        float targetZ = target.center;
         if (auto passing = NearMissLine(car, targetLane_)) targetZ = passing->z;
         turn = SteeringFor(car, targetZ);
+        const float ahead = std::min(target.clearSeconds, lanes_[static_cast<std::size_t>(LaneAt(car))].clearSeconds);
+        Brake(brakeHeld_ ? ahead < kReleaseBrakeSeconds : ahead < kBrakeSeconds);
     }
     switch (steering_) {
         case 1:
@@ -97,7 +114,7 @@ void RaceBot::ReadLanes(const GameController& race, const PlayerCarControl& car)
     const engine::Bounds own = BoundsOf(car);
     const float halfWidth = own.extents.z;
     const float speed = WorldSpeed(car);
-    const auto traffic = engine::FindObjectsOfType<CarController>();
+    const auto traffic = engine::FindObjectsOfType<TrafficCar>();
     for (const GameController::Track& track : race.tracks) {
         Lane lane;
         lane.left = track.GetLeft();
@@ -105,9 +122,8 @@ void RaceBot::ReadLanes(const GameController& race, const PlayerCarControl& car)
         lane.center = track.GetCenter();
         lane.oncoming = track.backward;
         lane.clearSeconds = kHorizonSeconds;
-        for (const CarController* other : traffic) {
-            if (other == &car) continue;
-            const engine::Bounds bounds = BoundsOf(*other);
+        for (const TrafficCar* other : traffic) {
+            const engine::Bounds bounds = ReachOf(*other);
             const bool inLane = bounds.Max().z > lane.center - halfWidth - 0.2f &&
                                 bounds.Min().z < lane.center + halfWidth + 0.2f;
             if (!inLane || bounds.Max().x < own.Min().x - 0.5f) continue;
@@ -123,14 +139,19 @@ void RaceBot::ReadLanes(const GameController& race, const PlayerCarControl& car)
     }
 }
 
-int RaceBot::ChooseLane(const PlayerCarControl& car) const {
+int RaceBot::LaneAt(const PlayerCarControl& car) const {
     const float z = car.GetTransform().Position().z;
-    const int count = static_cast<int>(lanes_.size());
-    int current = 0;
-    for (int i = 1; i < count; ++i)
+    int nearest = 0;
+    for (int i = 1; i < static_cast<int>(lanes_.size()); ++i)
         if (std::abs(lanes_[static_cast<std::size_t>(i)].center - z) <
-            std::abs(lanes_[static_cast<std::size_t>(current)].center - z))
-            current = i;
+            std::abs(lanes_[static_cast<std::size_t>(nearest)].center - z))
+            nearest = i;
+    return nearest;
+}
+
+int RaceBot::ChooseLane(const PlayerCarControl& car) const {
+    const int count = static_cast<int>(lanes_.size());
+    const int current = LaneAt(car);
     int target = targetLane_ >= 0 && targetLane_ < count ? targetLane_ : current;
     // Oncoming lanes are left alone: any touch there is a crash.
     if (lanes_[static_cast<std::size_t>(target)].oncoming) target = current;
@@ -163,14 +184,15 @@ std::optional<RaceBot::Passing> RaceBot::NearMissLine(const PlayerCarControl& ca
     const float speed = WorldSpeed(car);
     const CarController* nearest = nullptr;
     float nearestGap = speed * 1.2f;
-    for (const CarController* other : engine::FindObjectsOfType<CarController>()) {
-        if (other == &car) continue;
+    for (const TrafficCar* other : engine::FindObjectsOfType<TrafficCar>()) {
+        if (other->IsChangingTrack()) continue;
         const engine::Bounds bounds = BoundsOf(*other);
         const float z = bounds.center.z;
         // Only a car wholly in the next lane on either side: one in ours is the lane choice's business.
         const bool beside = (z > lane.left && bounds.Min().z > lane.left - 0.1f) ||
                             (z < lane.right && bounds.Max().z < lane.right + 0.1f);
-        const bool nextLane = z < lane.left + (lane.left - lane.right) && z > lane.right - (lane.left - lane.right);
+        const bool nextLane =
+            z < lane.left + (lane.left - lane.right) && z > lane.right - (lane.left - lane.right);
         const float gap = bounds.Min().x - own.Max().x;
         if (!beside || !nextLane || bounds.Max().x < own.Min().x || gap > nearestGap) continue;
         nearest = other;
@@ -188,8 +210,8 @@ float RaceBot::SteeringFor(const PlayerCarControl& car, float targetZ) const {
     const float speed = Global::GetHostkitSpeed(car.currentSpeed);
     if (speed < 1.0f || car.turnSpeed <= 0.0f) return 0.0f;
     const float maxSideways = speed * std::sin(glm::radians(car.turnSpeed * 0.8f));
-    const float sideways = std::clamp(kSteeringGain * (targetZ - car.GetTransform().Position().z), -maxSideways,
-                                      maxSideways);
+    const float sideways =
+        std::clamp(kSteeringGain * (targetZ - car.GetTransform().Position().z), -maxSideways, maxSideways);
     // The car heads turnValue x turnSpeed degrees off the road toward smaller z.
     const float degrees = glm::degrees(std::asin(std::clamp(-sideways / speed, -1.0f, 1.0f)));
     return std::clamp(degrees / car.turnSpeed, -1.0f, 1.0f);
@@ -233,8 +255,26 @@ void RaceBot::Swipe(float turn) {
         }
         return;
     }
-    const glm::vec3 target(swipeStartX_ + std::clamp(turn, -1.0f, 1.0f) * pad->maxDistance, center.y, center.z);
+    const glm::vec3 target(swipeStartX_ + std::clamp(turn, -1.0f, 1.0f) * pad->maxDistance, center.y,
+                           center.z);
     if (auto pixel = ScreenPixel(target)) input_.TouchMove(kSwipeFinger, *pixel);
+}
+
+void RaceBot::Brake(bool want) {
+    if (want == brakeHeld_) return;
+    if (!want) {
+        input_.TouchUp(kBrakeFinger);
+        brakeHeld_ = false;
+        return;
+    }
+    const GameInterface* display = GameInterface::instance;
+    const GameBoolButton* brake = display ? display->brakeButton.Get() : nullptr;
+    if (!brake || !brake->GetObject().ActiveInHierarchy()) brake = display ? display->bigBrakeButton.Get() : nullptr;
+    if (!brake || !brake->GetObject().ActiveInHierarchy()) return;
+    if (auto pixel = ScreenPixel(ControlCenter(*brake))) {
+        input_.TouchDown(kBrakeFinger, *pixel);
+        brakeHeld_ = true;
+    }
 }
 
 std::optional<glm::vec2> RaceBot::ScreenPixel(const glm::vec3& world) {

@@ -1,8 +1,9 @@
 #pragma once
 // A headless player: before every frame it reads the road as a player reads it (lanes, the traffic ahead and
 // how soon it is reached) and answers only through the device: the phone's tilt, or fingers on the on-screen
-// turn buttons or the swipe pad. It keeps to a lane that stays clear, changes lanes before it closes in on a
-// car, and passes cars in the next lane close enough for a near miss.
+// turn buttons or the swipe pad, and the brake button. It keeps to a lane that stays clear, changes lanes
+// before it closes in on a car, brakes when every way ahead closes, and passes cars in the next lane close
+// enough for a near miss.
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -34,6 +35,8 @@ private:
     };
 
     void ReadLanes(const GameController& race, const PlayerCarControl& car);
+    // The lane whose centre is nearest the car.
+    int LaneAt(const PlayerCarControl& car) const;
     int ChooseLane(const PlayerCarControl& car) const;
     std::optional<Passing> NearMissLine(const PlayerCarControl& car, int lane) const;
     float SteeringFor(const PlayerCarControl& car, float targetZ) const;
@@ -41,6 +44,7 @@ private:
     void Tilt(float turn);
     void PressTurnButtons(float turn, float current);
     void Swipe(float turn);
+    void Brake(bool want);
     // Pixels of a point of the interface, through the multi-touch camera; none without one.
     static std::optional<glm::vec2> ScreenPixel(const glm::vec3& world);
 
@@ -52,5 +56,6 @@ private:
     bool leftHeld_ = false;
     bool rightHeld_ = false;
     bool swipeDown_ = false;
+    bool brakeHeld_ = false;
     float swipeStartX_ = 0.0f;
 };

@@ -67,7 +67,8 @@ bool InRace(engine::Engine& engine) {
 }
 
 std::string EndOf(const GameController& race) {
-    const bool timed = Global::playModeType == Global::time_challenge || Global::playModeType == Global::daily_race;
+    const bool timed =
+        Global::playModeType == Global::time_challenge || Global::playModeType == Global::daily_race;
     if (timed && race.gameTime < 0.0f) return "clock";
     if (Global::isStoryMode) return race.StageWon() ? "finish" : "clock";
     return "crash";
@@ -106,19 +107,22 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
     const PlayerCarControl* car = race ? race->playerObj.Get() : nullptr;
     const int bestCombo = car ? std::max(static_cast<int>(car->maxCombo), car->overTakedCurrent) : 0;
     static const char* const kModes[] = {"one_line", "two_line", "time_challenge", "free_mode", "daily_race"};
-    return std::string("{\"mode\":\"") + kModes[options.mode] + "\",\"seed\":" + std::to_string(options.seed) +
-           ",\"simSeconds\":" + Number(result.simSeconds) + ",\"frames\":" + std::to_string(result.frames) +
+    return std::string("{\"mode\":\"") + kModes[options.mode] +
+           "\",\"seed\":" + std::to_string(options.seed) + ",\"simSeconds\":" + Number(result.simSeconds) +
+           ",\"frames\":" + std::to_string(result.frames) +
            ",\"score\":" + Number(race ? race->score : 0.0f) +
            ",\"distance\":" + Number(race ? race->distanceTravelled : 0.0f) +
-           ",\"nearMisses\":" + std::to_string(car ? car->overTaked : 0) + ",\"bestCombo\":" +
-           std::to_string(bestCombo) + ",\"crashes\":" + std::to_string(race ? race->crashes : 0) +
+           ",\"nearMisses\":" + std::to_string(car ? car->overTaked : 0) +
+           ",\"bestCombo\":" + std::to_string(bestCombo) +
+           ",\"crashes\":" + std::to_string(race ? race->crashes : 0) +
            ",\"livesLeft\":" + std::to_string(PlayerCarControl::Life_amount) +
            ",\"topSpeed\":" + Number(car ? car->maxSpeedInGame : 0.0f) + ",\"end\":\"" + result.end +
            "\",\"wallSeconds\":" + Number(wallSeconds) + "}";
 }
 
 // From the main menu into the race and through it; prints the result line.
-int PlayRace(engine::Engine& engine, const RaceOptions& options, std::chrono::steady_clock::time_point wallStart) {
+int PlayRace(engine::Engine& engine, const RaceOptions& options,
+             std::chrono::steady_clock::time_point wallStart) {
     // The player's controls, chosen in the settings: the given steering with automatic throttle.
     platform::Prefs::Current().SetInt(Keys::steering, options.steering);
     platform::Prefs::Current().SetInt(Keys::acceleration, 0);
@@ -152,7 +156,8 @@ int RunRace(const RaceOptions& options) {
     if (!program.dataDir.empty()) platform::Files::SetDataDir(program.dataDir);
     platform::Device::SetOffline(program.offline);
     platform::Sharing::SetHeadless(true);
-    platform::Prefs::Install(std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
+    platform::Prefs::Install(
+        std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
     engine::Random::Seed(options.seed);
 
     int status = 0;

@@ -7,7 +7,8 @@
 namespace {
 
 template <class Name>
-bool Lookup(std::string_view text, std::initializer_list<std::pair<std::string_view, Name>> names, Name& value) {
+bool Lookup(std::string_view text, std::initializer_list<std::pair<std::string_view, Name>> names,
+            Name& value) {
     for (const auto& [name, named] : names)
         if (text == name) {
             value = named;
@@ -40,8 +41,8 @@ std::optional<RaceOptions> ParseRaceOptions(int argc, char** argv) {
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool takesValue = arg == "--race" || arg == "--location" || arg == "--steering" || arg == "--seed" ||
-                                arg == "--seconds";
+        const bool takesValue = arg == "--race" || arg == "--location" || arg == "--steering" ||
+                                arg == "--seed" || arg == "--seconds";
         if (!takesValue) {
             if (arg == "--straight")
                 race.straight = true;

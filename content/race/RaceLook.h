@@ -1,16 +1,17 @@
 #pragma once
-// The race content's building blocks: materials by look (lit paint, flat interface colour, blended overlay),
-// child objects that take their parent's layer, boxes, cylinders, quads and 3D texts, and each location's
-// colours. Shader names are what the window backend draws: "Standard" (lit, "_Color" and
-// "_SpecularColor"), "Unlit/Color" (flat "_Color") and "Unlit/Transparent" (flat, blended by alpha).
+// The race content's building blocks: materials, child objects on their parent's layer, shapes, 3D texts and
+// each location's colours. Shaders: "Standard" (lit, "_Color", "_SpecularColor"), "Unlit/Color" (flat
+// "_Color") and "Unlit/Transparent" (flat, blended by alpha).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextMesh.h"
 
@@ -31,7 +32,17 @@ engine::MeshRenderer& AddCylinder(engine::Object& parent, const std::string& nam
 engine::MeshRenderer& AddQuad(engine::Object& parent, const std::string& name, const glm::vec2& size,
                               const glm::vec3& localPosition, std::shared_ptr<engine::Material> material);
 
-// A 3D text; characterSize is world units per font pixel.
+// One mesh of many boxes (sizes and centres in the object's frame): rows of dashes, checkers, windows.
+struct BoxPiece {
+    glm::vec3 size;
+    glm::vec3 center;
+};
+std::shared_ptr<engine::Mesh> BoxesMesh(const std::string& name, const std::vector<BoxPiece>& pieces);
+engine::MeshRenderer& AddBoxes(engine::Object& parent, const std::string& name,
+                               const std::vector<BoxPiece>& pieces, const glm::vec3& localPosition,
+                               std::shared_ptr<engine::Material> material);
+
+// A 3D text of kRaceFontSize pixels; characterSize is world units per font pixel.
 engine::TextMesh& AddText(engine::Object& parent, const std::string& name, const std::string& text,
                           const glm::vec3& localPosition, float characterSize,
                           engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter,
@@ -39,6 +50,7 @@ engine::TextMesh& AddText(engine::Object& parent, const std::string& name, const
 
 // Font of the race's texts.
 inline constexpr const char* kRaceFont = "NotoSans-Bold";
+inline constexpr int kRaceFontSize = 48;
 
 // Colours of a location (Global::SceneType 0..3).
 struct LocationLook {

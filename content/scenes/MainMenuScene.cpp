@@ -4,6 +4,8 @@
 
 namespace content {
 
-void BuildMainMenu() { engine::CreateObject("MenuController").AddComponent<MenuController>(); }
+void BuildMainMenu() {
+    engine::CreateObject("MenuController").AddComponent<MenuController>();
+}
 
 }  // namespace content

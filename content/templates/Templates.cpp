@@ -1,10 +1,14 @@
 #include "content/templates/Templates.h"
 
+#include "content/race/RaceTemplates.h"
 #include "content/templates/AgeTagCanvas.h"
 #include "engine/core/Resources.h"
 
 namespace content {
 
-void RegisterTemplates() { engine::Resources::RegisterTemplate("AgeTagCanvas", AgeTagCanvas()); }
+void RegisterTemplates() {
+    engine::Resources::RegisterTemplate("AgeTagCanvas", AgeTagCanvas());
+    RegisterRaceTemplates();
+}
 
 }  // namespace content

@@ -40,13 +40,15 @@ public:
     }
 
     template <class M>
-    static M* SpawnLocal(const engine::PrefabRef& prefab, engine::Transform* anchor, const glm::vec3& localPosition) {
+    static M* SpawnLocal(const engine::PrefabRef& prefab, engine::Transform* anchor,
+                         const glm::vec3& localPosition) {
         engine::Object* object = SpawnLocal(prefab, anchor, localPosition);
         return object ? object->GetComponent<M>() : nullptr;
     }
 
     template <class M>
-    static M* SpawnLocal(std::string_view templatePath, engine::Transform* anchor, const glm::vec3& localPosition) {
+    static M* SpawnLocal(std::string_view templatePath, engine::Transform* anchor,
+                         const glm::vec3& localPosition) {
         return SpawnLocal<M>(LoadTemplate(templatePath), anchor, localPosition);
     }
 

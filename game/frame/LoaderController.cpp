@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "game/frame/Spinner.h"
 
-void LoaderController::Start() { StartRoutine(RotateWheel(), "RotateWheel"); }
+void LoaderController::Start() {
+    StartRoutine(RotateWheel(), "RotateWheel");
+}
 
 void LoaderController::Update() {
     engine::TextMesh* label = loadingText.Get();
@@ -16,7 +18,9 @@ void LoaderController::Update() {
     delay = DOT_DELAY;
 }
 
-engine::Routine LoaderController::RotateWheel() { return SpinWheel(loadingObject); }
+engine::Routine LoaderController::RotateWheel() {
+    return SpinWheel(loadingObject);
+}
 
 const engine::MethodTable& LoaderController::Methods() const {
     static const auto table =

@@ -9,7 +9,9 @@ namespace {
 const char* const kMenuTrigger = "trigger_interstitial";
 }
 
-void LoaderScene::Start() { StartRoutine(RotateWheel(), "RotateWheel"); }
+void LoaderScene::Start() {
+    StartRoutine(RotateWheel(), "RotateWheel");
+}
 
 void LoaderScene::Update() {
     if (onlyOnce) return;
@@ -24,9 +26,12 @@ void LoaderScene::Update() {
     }
 }
 
-engine::Routine LoaderScene::RotateWheel() { return SpinWheel(wheelObject); }
+engine::Routine LoaderScene::RotateWheel() {
+    return SpinWheel(wheelObject);
+}
 
 const engine::MethodTable& LoaderScene::Methods() const {
-    static const auto table = engine::MethodTable::Of<LoaderScene>({{"RotateWheel", &LoaderScene::RotateWheel}});
+    static const auto table =
+        engine::MethodTable::Of<LoaderScene>({{"RotateWheel", &LoaderScene::RotateWheel}});
     return table;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Names of C++ types as the game shows them: "Zarn::Ads::AdManagerBase" reads "Zarn.Ads.AdManagerBase" in full
-// and "AdManagerBase" simply; template arguments are left out.
+// Names of C++ types as the game shows them: "Zarn::Ads::AdManagerBase" reads "Zarn.Ads.AdManagerBase" in
+// full and "AdManagerBase" simply; template arguments are left out.
 #include <string>
 #include <string_view>
 

@@ -9,9 +9,11 @@ constexpr float kStartLoad = 0.1f;
 
 }  // namespace
 
+EngineSoundController::EngineSoundController()
+    : sound_(engine::AudioDevice::Current().CreateEngineSound("V8")) {}
+
 void EngineSoundController::Awake() {
     instance = this;
-    sound_ = engine::AudioDevice::Current().CreateEngineSound("V8");
 }
 
 void EngineSoundController::OnDestroy() {

@@ -11,6 +11,8 @@ class EngineSoundController : public engine::Component {
 public:
     static inline engine::Ref<EngineSoundController> instance;
 
+    EngineSoundController();
+
     void StartEngine(float rpm);
     void StopEngine();
     void ResumeEngine();

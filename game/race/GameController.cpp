@@ -32,7 +32,9 @@ const glm::vec3 kBuildPosition{10.0f, 0.0f, 0.0f};
 const glm::vec3 kStartCarOffset{1.1f, 0.0f, 0.0f};
 const glm::vec3 kRollPosition{14.0f, 0.0f, 0.0f};
 
-platform::Prefs& Prefs() { return platform::Prefs::Current(); }
+platform::Prefs& Prefs() {
+    return platform::Prefs::Current();
+}
 
 // The catalogue's gear g, whose curve the race keeps; where the catalogue has fewer gears than the steering
 // table, the template's own gear (its last one past its end), so that every gear has a curve to run along.
@@ -46,13 +48,19 @@ const PlayerCarControl::Gear& GearTemplate(const std::vector<PlayerCarControl::G
     return kStraight;
 }
 
-TSVManager* Tables() { return TSVManager::instance.Get(); }
+TSVManager* Tables() {
+    return TSVManager::instance.Get();
+}
 
 }  // namespace
 
-float GameController::Track::GetLeft() const { return leftLine->GetTransform().Position().z; }
+float GameController::Track::GetLeft() const {
+    return leftLine->GetTransform().Position().z;
+}
 
-float GameController::Track::GetRight() const { return rightLine->GetTransform().Position().z; }
+float GameController::Track::GetRight() const {
+    return rightLine->GetTransform().Position().z;
+}
 
 const engine::MethodTable& GameController::Methods() const {
     static const auto table = engine::MethodTable::Of<GameController>({
@@ -67,7 +75,9 @@ const engine::MethodTable& GameController::Methods() const {
     return table;
 }
 
-void GameController::Awake() { instance = this; }
+void GameController::Awake() {
+    instance = this;
+}
 
 void GameController::OnDestroy() {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->StopGamePlayMusic();
@@ -100,7 +110,8 @@ void GameController::BuildPlayerCar() {
         carID = 0;
     }
     const bool daily = Global::playModeType == Global::daily_race;
-    const std::string templatePath = "Player/" + (daily ? std::string("Police") : catalogue->cars[carID]->name);
+    const std::string templatePath =
+        "Player/" + (daily ? std::string("Police") : catalogue->cars[carID]->name);
     engine::PrefabRef prefab = engine::Resources::LoadTemplate(templatePath);
     engine::Object* car = prefab ? engine::Instantiate(prefab) : nullptr;
     if (!car || !car->GetComponent<PlayerCarControl>()) {
@@ -311,7 +322,8 @@ void GameController::StartRoll(float t) {
             sound->SetRPM(6000.0f - 2.0f * 5000.0f * (startTime - 1.5f));
     }
     startVelocity = startCurve.Evaluate(startTime * 0.5f) * 20.0f;
-    if (startCar) startCar->GetTransform().Translate(glm::vec3(Global::GetHostkitSpeed(startVelocity) * t, 0, 0));
+    if (startCar)
+        startCar->GetTransform().Translate(glm::vec3(Global::GetHostkitSpeed(startVelocity) * t, 0, 0));
     car.currentSpeed = std::trunc(startVelocity);
     if (startVelocity < 0.0f) return;
     starting = false;

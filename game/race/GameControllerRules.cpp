@@ -54,7 +54,8 @@ void GameController::RunRaceRules(float t) {
     }
 
     if (gameReady)
-        distanceTravelled = prevDistanceTravelled + std::nearbyint((position.x - startPlayerCarPosition) / 1.33f);
+        distanceTravelled =
+            prevDistanceTravelled + std::nearbyint((position.x - startPlayerCarPosition) / 1.33f);
 }
 
 void GameController::ScoreSpeed(float v, float t) {
@@ -66,7 +67,8 @@ void GameController::ScoreSpeed(float v, float t) {
         if (v > 100.0f) {
             over100TimeCurr += t;
             over100Time += t;
-            score += std::pow(v / static_cast<float>(SpeedingX), static_cast<float>(SpeedingE)) * multiplier * t;
+            score +=
+                std::pow(v / static_cast<float>(SpeedingX), static_cast<float>(SpeedingE)) * multiplier * t;
         } else {
             over100TimeCurr = 0.0f;
             over100 = false;

@@ -1,9 +1,7 @@
 #pragma once
-// The in-race display and window host, reached through its static instance while a race scene is loaded:
-// lays out the on-screen driving controls for the stored control modes, turns them into throttle and brake
-// for the player's car, shows score, clock, lives, daily-race cash and the bonus banners (over 100 km/h,
-// wrong way, near-miss combo), spawns the floating "+ N" texts, pauses and resumes the race with a countdown,
-// and takes the race to its end state.
+// The in-race display, reached through its static instance: lays out the driving controls for the stored
+// modes and turns them into throttle and brake, shows score, clock, lives, daily cash, the bonus banners and
+// the "+ N" texts, pauses and resumes the race with a countdown, and takes the race to its end state.
 #include <array>
 #include <deque>
 #include <functional>

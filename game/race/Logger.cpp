@@ -61,12 +61,15 @@ std::chrono::seconds Logger::RaceDuration() const {
     return DateTimeText::Now() - _RaceStart;
 }
 
-void Logger::StartRace() { _RaceStart = DateTimeText::Now(); }
+void Logger::StartRace() {
+    _RaceStart = DateTimeText::Now();
+}
 
 void Logger::Log(const std::string& text) {
     Logger* log = s_Instance;
     if (!log) return;
-    log->filePath = (platform::Files::PersistentDataPath() / (DayText(DateTimeText::Now()) + ".txt")).string();
+    log->filePath =
+        (platform::Files::PersistentDataPath() / (DayText(DateTimeText::Now()) + ".txt")).string();
     log->_RaceID += 1;
     const std::string entry = "Race ID " + std::to_string(log->_RaceID) + " [" +
                               std::string(PlayModeName(Global::playModeType)) + "] [" +

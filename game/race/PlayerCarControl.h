@@ -3,6 +3,7 @@
 // every frame; counts near misses in combos; tells crashes from collisions at traffic contacts, keeps the
 // lives and restarts the car 3 s after a collision with a blinking phase; rubs along the road's barriers;
 // loads the per-race constants when it starts. The race controller builds it and fills its gears.
+#include <memory>
 #include <string>
 #include <vector>
 

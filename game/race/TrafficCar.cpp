@@ -11,6 +11,7 @@
 #include "game/frame/SoundManager.h"
 #include "game/race/CarMath.h"
 #include "game/race/GameController.h"
+#include "game/race/GameInterface.h"
 #include "game/race/PlayerCarControl.h"
 
 namespace {
@@ -294,6 +295,8 @@ void TrafficCar::OnCollisionEnter(engine::Collider& other) {
 }
 
 void TrafficCar::ToggleDirectionLight() {
+    // The indicators hold still while the display counts the race back in after a pause.
+    if (GameInterface::instance && GameInterface::instance->counting) return;
     if (changingTrack == ChangeTrackType::left) {
         for (const auto& light : directionLightLeft)
             if (light) light->SetActive(!light->ActiveSelf());

@@ -8,7 +8,7 @@
 
 namespace {
 
-class DriveTest : public CarRig {
+class PlayerCarDriveTest : public CarRig {
 protected:
     // Three gears: 20-60, 60-120, 120-180 km/h; the second starts at 2000 RPM.
     PlayerCarControl& ThreeGearCar() {
@@ -19,7 +19,7 @@ protected:
     }
 };
 
-TEST_F(DriveTest, FirstGearFloorHoldsWhileBrakingAndCoasting) {
+TEST_F(PlayerCarDriveTest, FirstGearFloorHoldsWhileBrakingAndCoasting) {
     for (const bool brake : {true, false}) {
         SCOPED_TRACE(brake ? "braking" : "coasting");
         PlayerCarControl& car = ThreeGearCar();
@@ -33,7 +33,7 @@ TEST_F(DriveTest, FirstGearFloorHoldsWhileBrakingAndCoasting) {
     }
 }
 
-TEST_F(DriveTest, BrakingBelowAGearShiftsDownOneGearPerFrame) {
+TEST_F(PlayerCarDriveTest, BrakingBelowAGearShiftsDownOneGearPerFrame) {
     PlayerCarControl& car = ThreeGearCar();
     car.gearIndex = 2;
     car.currentSpeed = 50.0f;
@@ -47,7 +47,7 @@ TEST_F(DriveTest, BrakingBelowAGearShiftsDownOneGearPerFrame) {
     EXPECT_LT(car.currentSpeed, 50.0f);
 }
 
-TEST_F(DriveTest, BrakeReleaseTakesTheHighestGearHoldingTheSpeed) {
+TEST_F(PlayerCarDriveTest, BrakeReleaseTakesTheHighestGearHoldingTheSpeed) {
     struct Case {
         float speed;
         int gear;
@@ -66,7 +66,7 @@ TEST_F(DriveTest, BrakeReleaseTakesTheHighestGearHoldingTheSpeed) {
     }
 }
 
-TEST_F(DriveTest, UpShiftHoldsTheSpeedWhileTheRpmFallsToTheNextGear) {
+TEST_F(PlayerCarDriveTest, UpShiftHoldsTheSpeedWhileTheRpmFallsToTheNextGear) {
     PlayerCarControl& car = ThreeGearCar();
     car.currentSpeed = 59.5f;
     car.StartAcceleration();
@@ -89,7 +89,7 @@ TEST_F(DriveTest, UpShiftHoldsTheSpeedWhileTheRpmFallsToTheNextGear) {
     EXPECT_NEAR(static_cast<float>(shiftFrames) * kFrame, car.changeGearTime, 2.0f * kFrame);
 }
 
-TEST_F(DriveTest, TopGearHoldsItsTopSpeedWithoutShifting) {
+TEST_F(PlayerCarDriveTest, TopGearHoldsItsTopSpeedWithoutShifting) {
     PlayerCarControl& car = ThreeGearCar();
     car.gearIndex = 2;
     car.currentSpeed = 179.0f;
@@ -102,7 +102,7 @@ TEST_F(DriveTest, TopGearHoldsItsTopSpeedWithoutShifting) {
     EXPECT_FLOAT_EQ(car.maxSpeedInGame, 180.0f);
 }
 
-TEST_F(DriveTest, MaxRpmIsTheSecondToLastGearsOrTheOnlyGears) {
+TEST_F(PlayerCarDriveTest, MaxRpmIsTheSecondToLastGearsOrTheOnlyGears) {
     PlayerCarControl& one = MakeCar({MakeGear(0, 100, 1.0f, 1000.0f, 4200.0f)});
     EXPECT_FLOAT_EQ(one.MaxRPM(), 4200.0f);
     PlayerCarControl& three =
@@ -112,7 +112,7 @@ TEST_F(DriveTest, MaxRpmIsTheSecondToLastGearsOrTheOnlyGears) {
     EXPECT_FLOAT_EQ(three.MaxSpeed(), 180.0f);
 }
 
-TEST_F(DriveTest, TimesThatWouldDivideByZeroAreRejectedWhenTheCarStarts) {
+TEST_F(PlayerCarDriveTest, TimesThatWouldDivideByZeroAreRejectedWhenTheCarStarts) {
     PlayerCarControl::carID = 3;
     PlayerCarControl& car = MakeCar({MakeGear(20, 60, 0.0f), MakeGear(60, 60)});
     car.brakeController.timeToMax = 0.0f;

@@ -11,7 +11,7 @@
 
 namespace {
 
-class TrafficTest : public CarRig {
+class PlayerCarTrafficTest : public CarRig {
 protected:
     // A car that holds `speedKmh` while its automatic throttle is on: a gear from that speed along a flat
     // curve.
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(TrafficTest, NearMissesScoreTheirComboWithTheCarsMultiplier) {
+TEST_F(PlayerCarTrafficTest, NearMissesScoreTheirComboWithTheCarsMultiplier) {
     struct Case {
         std::string name;
         float speed;
@@ -83,7 +83,7 @@ TEST_F(TrafficTest, NearMissesScoreTheirComboWithTheCarsMultiplier) {
     }
 }
 
-TEST_F(TrafficTest, ContactIsACrashOrACollisionBySpeedThrottleAndSteering) {
+TEST_F(PlayerCarTrafficTest, ContactIsACrashOrACollisionBySpeedThrottleAndSteering) {
     struct Case {
         float speed;
         bool throttle;
@@ -114,7 +114,7 @@ TEST_F(TrafficTest, ContactIsACrashOrACollisionBySpeedThrottleAndSteering) {
     }
 }
 
-TEST_F(TrafficTest, CollisionStopsTheCarWhichIgnoresTrafficUntilItRestartsBlinking) {
+TEST_F(PlayerCarTrafficTest, CollisionStopsTheCarWhichIgnoresTrafficUntilItRestartsBlinking) {
     PlayerCarControl& car = SteadyCar(50.0f);
     TrafficCar& hit = MakeTraffic(car.GetTransform().Position());
     engine.Step();
@@ -139,7 +139,7 @@ TEST_F(TrafficTest, CollisionStopsTheCarWhichIgnoresTrafficUntilItRestartsBlinki
     EXPECT_EQ(car.blinkCount, 8);
 }
 
-TEST_F(TrafficTest, InAOneWayRaceTheCrashOnTheLastLifeEndsTheRace) {
+TEST_F(PlayerCarTrafficTest, InAOneWayRaceTheCrashOnTheLastLifeEndsTheRace) {
     Global::playModeType = Global::one_line;
     PlayerCarControl& car = SteadyCar(90.0f);
     PlayerCarControl::Life_amount = 2;
@@ -161,7 +161,7 @@ TEST_F(TrafficTest, InAOneWayRaceTheCrashOnTheLastLifeEndsTheRace) {
     EXPECT_TRUE(traffic->carRemoving);
 }
 
-TEST_F(TrafficTest, RubbingTheLeftBarrierHoldsTheCarBrakesAnewAndSteersItOff) {
+TEST_F(PlayerCarTrafficTest, RubbingTheLeftBarrierHoldsTheCarBrakesAnewAndSteersItOff) {
     MakeRoad(3.0f, -3.0f);
     PlayerCarControl& car = SteadyCar(120.0f);
     car.GetTransform().SetPosition({0.0f, 0.0f, 2.8f});
@@ -177,6 +177,8 @@ TEST_F(TrafficTest, RubbingTheLeftBarrierHoldsTheCarBrakesAnewAndSteersItOff) {
     EXPECT_FLOAT_EQ(car.GetTransform().Position().z, 3.0f);
     EXPECT_NEAR(car.turnValue, turn + car._rotationMultiplier * kFrame, 1e-5f);
     EXPECT_TRUE(car.braking);
+    engine.Step();
+    EXPECT_TRUE(car.braking);
     EXPECT_FLOAT_EQ(car.breakTime, kFrame) << "the brake starts again every frame";
 
     car.turnValue = 0.5f;
@@ -186,7 +188,7 @@ TEST_F(TrafficTest, RubbingTheLeftBarrierHoldsTheCarBrakesAnewAndSteersItOff) {
     EXPECT_LT(car.GetTransform().Position().z, 3.0f - 0.266f);
 }
 
-TEST_F(TrafficTest, EveryRaceStartsFromTheDefaultConstantsTheDailyRaceIncluded) {
+TEST_F(PlayerCarTrafficTest, EveryRaceStartsFromTheDefaultConstantsTheDailyRaceIncluded) {
     PlayerCarControl::NearMissY = 7;
     PlayerCarControl::OverTakeP = 9;
     PlayerCarControl::ResetT = 1.0f;

@@ -16,7 +16,7 @@ namespace {
 
 using Barrier = PlayerCarControl::BarierCollision;
 
-class SteeringTest : public CarRig {
+class CarSteeringTest : public CarRig {
 protected:
     // The device of the test: which sensors it has and what they read, from the next frame on.
     void Device(bool accelerometer, bool gyroscope, glm::vec3 gravity, glm::vec3 acceleration) {
@@ -39,7 +39,7 @@ protected:
     engine::ScriptedInput input;
 };
 
-TEST_F(SteeringTest, TiltSteersByTheGravityReadingUpToTheLimit) {
+TEST_F(CarSteeringTest, TiltSteersByTheGravityReadingUpToTheLimit) {
     struct Case {
         float x;
         float steering;
@@ -55,7 +55,7 @@ TEST_F(SteeringTest, TiltSteersByTheGravityReadingUpToTheLimit) {
     EXPECT_TRUE(gyro.deviceHasGyro);
 }
 
-TEST_F(SteeringTest, ADeadGyroscopeHandsOverToTheFilteredAccelerometer) {
+TEST_F(CarSteeringTest, ADeadGyroscopeHandsOverToTheFilteredAccelerometer) {
     Device(true, true, {}, {});
     GyroControl& gyro = *GyroControl::Instance();
     engine.Run(4);
@@ -68,14 +68,14 @@ TEST_F(SteeringTest, ADeadGyroscopeHandsOverToTheFilteredAccelerometer) {
     EXPECT_NEAR(gyro.currentInput, 0.27f / 6.0f / 0.45f, 1e-5f);
 }
 
-TEST_F(SteeringTest, ADeviceWithoutSensorsNeverSteers) {
+TEST_F(CarSteeringTest, ADeviceWithoutSensorsNeverSteers) {
     Device(false, false, {0.3f, 0.0f, 0.0f}, {0.3f, 0.0f, 0.0f});
     GyroControl& gyro = *GyroControl::Instance();
     engine.Run(10);
     EXPECT_FLOAT_EQ(gyro.currentInput, 0.0f);
 }
 
-TEST_F(SteeringTest, TiltNeverSteersFurtherIntoTheBarrierTheCarRubs) {
+TEST_F(CarSteeringTest, TiltNeverSteersFurtherIntoTheBarrierTheCarRubs) {
     struct Case {
         Barrier barrier;
         float input;
@@ -98,7 +98,7 @@ TEST_F(SteeringTest, TiltNeverSteersFurtherIntoTheBarrierTheCarRubs) {
     }
 }
 
-TEST_F(SteeringTest, TurnButtonsSteerAtTheirRateAndStayOffTheirOwnBarrier) {
+TEST_F(CarSteeringTest, TurnButtonsSteerAtTheirRateAndStayOffTheirOwnBarrier) {
     PlayerCarControl& car = StandingCar();
     TurnButton& right = engine::CreateObject("RightArrow").AddComponent<TurnButton>();
     right.turnSide = TurnButton::right;
@@ -144,7 +144,7 @@ TEST_F(SteeringTest, TurnButtonsSteerAtTheirRateAndStayOffTheirOwnBarrier) {
     }
 }
 
-TEST_F(SteeringTest, SwipeSteersByTheDistanceFromWhereTheFingerWentDown) {
+TEST_F(CarSteeringTest, SwipeSteersByTheDistanceFromWhereTheFingerWentDown) {
     PlayerCarControl& car = StandingCar();
     engine::Object& interface = engine::CreateObject("InterfaceCamera");
     engine::Camera& camera = interface.AddComponent<engine::Camera>();

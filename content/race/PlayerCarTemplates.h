@@ -1,0 +1,18 @@
+#pragma once
+// The player's race cars "Player/<name>" of every catalogue car ("Player/Police" for the daily race): bodies
+// in the first catalogue paint for both views with their colliders, wheels, lights, gauges, gears and brake;
+// and "flareNew", the headlight flare every player car puts in front of itself.
+#include <string>
+
+#include "engine/core/Prefab.h"
+
+namespace content {
+
+// The template path of a catalogue car's race template.
+std::string PlayerCarPath(const std::string& carName);
+inline constexpr const char* kPoliceCarPath = "Player/Police";
+inline constexpr const char* kFlarePath = "flareNew";
+
+void RegisterPlayerCars();
+
+}  // namespace content

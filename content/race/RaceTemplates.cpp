@@ -1,0 +1,13 @@
+#include "content/race/RaceTemplates.h"
+
+#include "content/race/PlayerCarTemplates.h"
+#include "content/race/TrafficCarTemplates.h"
+
+namespace content {
+
+void RegisterRaceTemplates() {
+    RegisterPlayerCars();
+    RegisterTrafficCars();
+}
+
+}  // namespace content
