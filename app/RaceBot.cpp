@@ -52,7 +52,8 @@ engine::Bounds ReachOf(const TrafficCar& car) {
     if (!car.IsChangingTrack()) return bounds;
     const float low = std::min(bounds.Min().z, car.newPositionZ - bounds.extents.z);
     const float high = std::max(bounds.Max().z, car.newPositionZ + bounds.extents.z);
-    return engine::Bounds::FromMinMax({bounds.Min().x, bounds.Min().y, low}, {bounds.Max().x, bounds.Max().y, high});
+    return engine::Bounds::FromMinMax({bounds.Min().x, bounds.Min().y, low},
+                                      {bounds.Max().x, bounds.Max().y, high});
 }
 
 float WorldSpeed(const CarController& car) {
@@ -91,9 +92,10 @@ void RaceBot::Drive() {
         targetLane_ = ChooseLane(car);
         const Lane& target = lanes_[static_cast<std::size_t>(targetLane_)];
         float targetZ = target.center;
-        if (auto passing = NearMissLine(car, targetLane_)) targetZ = passing->z;
+        if (auto passing = NearMissLine(car, targetLane_)) targetZ = *passing;
         turn = SteeringFor(car, targetZ);
-        const float ahead = std::min(target.clearSeconds, lanes_[static_cast<std::size_t>(LaneAt(car))].clearSeconds);
+        const float ahead =
+            std::min(target.clearSeconds, lanes_[static_cast<std::size_t>(LaneAt(car))].clearSeconds);
         Brake(brakeHeld_ ? ahead < kReleaseBrakeSeconds : ahead < kBrakeSeconds);
     }
     switch (steering_) {
@@ -177,7 +179,7 @@ int RaceBot::ChooseLane(const PlayerCarControl& car) const {
     return best;
 }
 
-std::optional<RaceBot::Passing> RaceBot::NearMissLine(const PlayerCarControl& car, int laneIndex) const {
+std::optional<float> RaceBot::NearMissLine(const PlayerCarControl& car, int laneIndex) const {
     const Lane& lane = lanes_[static_cast<std::size_t>(laneIndex)];
     if (car.currentSpeed < kNearMissSpeedKmh || lane.clearSeconds < kLeaveLaneSeconds) return std::nullopt;
     const engine::Bounds own = BoundsOf(car);
@@ -203,7 +205,7 @@ std::optional<RaceBot::Passing> RaceBot::NearMissLine(const PlayerCarControl& ca
     const float halfWidth = own.extents.z;
     const float z = bounds.center.z > lane.center ? bounds.Min().z - halfWidth - kNearMissGap
                                                   : bounds.Max().z + halfWidth + kNearMissGap;
-    return Passing{std::clamp(z, lane.right, lane.left)};
+    return std::clamp(z, lane.right, lane.left);
 }
 
 float RaceBot::SteeringFor(const PlayerCarControl& car, float targetZ) const {
@@ -269,7 +271,8 @@ void RaceBot::Brake(bool want) {
     }
     const GameInterface* display = GameInterface::instance;
     const GameBoolButton* brake = display ? display->brakeButton.Get() : nullptr;
-    if (!brake || !brake->GetObject().ActiveInHierarchy()) brake = display ? display->bigBrakeButton.Get() : nullptr;
+    if (!brake || !brake->GetObject().ActiveInHierarchy())
+        brake = display ? display->bigBrakeButton.Get() : nullptr;
     if (!brake || !brake->GetObject().ActiveInHierarchy()) return;
     if (auto pixel = ScreenPixel(ControlCenter(*brake))) {
         input_.TouchDown(kBrakeFinger, *pixel);

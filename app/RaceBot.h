@@ -5,6 +5,7 @@
 // before it closes in on a car, brakes when every way ahead closes, and passes cars in the next lane close
 // enough for a near miss.
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -16,6 +17,8 @@ class PlayerCarControl;
 class RaceBot {
 public:
     // steering: the stored control type (0 tilt, 1 buttons, 2 swipe). A straight driver never steers.
+    // Make it after the engine and before the race scene loads: the tilt reader looks for the phone's
+    // sensors when the race creates it.
     RaceBot(int steering, bool straight);
 
     // Reads the race after the last frame and queues the input of the coming one.
@@ -30,15 +33,14 @@ private:
         // Seconds until the car reaches the nearest traffic in the lane (0: beside it now).
         float clearSeconds = 0.0f;
     };
-    struct Passing {
-        float z = 0.0f;
-    };
 
     void ReadLanes(const GameController& race, const PlayerCarControl& car);
     // The lane whose centre is nearest the car.
     int LaneAt(const PlayerCarControl& car) const;
     int ChooseLane(const PlayerCarControl& car) const;
-    std::optional<Passing> NearMissLine(const PlayerCarControl& car, int lane) const;
+    // The z to hold while passing a car in the next lane close enough for a near miss; none when no car
+    // is there to pass or the lane ahead is not clear enough to look aside.
+    std::optional<float> NearMissLine(const PlayerCarControl& car, int lane) const;
     float SteeringFor(const PlayerCarControl& car, float targetZ) const;
 
     void Tilt(float turn);

@@ -106,6 +106,8 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
     const GameController* race = GameController::instance;
     const PlayerCarControl* car = race ? race->playerObj.Get() : nullptr;
     const int bestCombo = car ? std::max(static_cast<int>(car->maxCombo), car->overTakedCurrent) : 0;
+    // The crash that ends a race takes the last life, which the car does not count down.
+    const int livesLeft = PlayerCarControl::Life_amount - (result.end == "crash" ? 1 : 0);
     static const char* const kModes[] = {"one_line", "two_line", "time_challenge", "free_mode", "daily_race"};
     return std::string("{\"mode\":\"") + kModes[options.mode] +
            "\",\"seed\":" + std::to_string(options.seed) + ",\"simSeconds\":" + Number(result.simSeconds) +
@@ -115,7 +117,7 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
            ",\"nearMisses\":" + std::to_string(car ? car->overTaked : 0) +
            ",\"bestCombo\":" + std::to_string(bestCombo) +
            ",\"crashes\":" + std::to_string(race ? race->crashes : 0) +
-           ",\"livesLeft\":" + std::to_string(PlayerCarControl::Life_amount) +
+           ",\"livesLeft\":" + std::to_string(livesLeft) +
            ",\"topSpeed\":" + Number(car ? car->maxSpeedInGame : 0.0f) + ",\"end\":\"" + result.end +
            "\",\"wallSeconds\":" + Number(wallSeconds) + "}";
 }

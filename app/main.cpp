@@ -3,6 +3,7 @@
 
 #include "app/HeadlessBoot.h"
 #include "app/Options.h"
+#include "app/RaceDriver.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "platform/prefs/Prefs.h"
 
 int main(int argc, char** argv) {
+    if (auto race = ParseRaceOptions(argc, argv)) return RunRace(*race);
     std::string error;
     auto options = ParseOptions(argc, argv, error);
     if (!options) {

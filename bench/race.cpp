@@ -42,6 +42,7 @@ public:
 
     // The race is loaded and its start roll is over.
     bool StartRace(Global::PlayModeType mode) {
+        if (!TSVManager::instance) return false;
         engine::Random::Seed(5);
         Global::playModeType = mode;
         Global::sceneType = Global::suburbs;
@@ -49,9 +50,12 @@ public:
         TSVManager::instance->CreateDifficultyData();
         Global::sceneToLoad = content::kRaceScenes[Global::suburbs];
         Global::loadingOperation = engine_.Scenes().LoadAsync("loader_scene");
-        for (int frame = 0; frame < kFrameLimit && !Racing(); ++frame)
+        // The race before is still loaded until the new one replaces it.
+        const engine::Ref<GameController> before = GameController::instance;
+        auto racing = [&] { return Racing() && !before; };
+        for (int frame = 0; frame < kFrameLimit && !racing(); ++frame)
             engine_.Step();
-        return Racing();
+        return racing();
     }
 
     // A hand that tilts the phone slowly from side to side, so that the car changes lanes.
@@ -82,10 +86,10 @@ public:
     engine::Engine& Engine() { return engine_; }
 
 private:
-    bool InScene(const std::string& name) const {
+    bool InScene(const std::string& name) {
         return engine_.Scenes().ActiveScene().name == name && Global::loaderDone;
     }
-    bool Racing() const {
+    bool Racing() {
         const GameController* race = GameController::instance;
         return race && engine_.Scenes().ActiveScene().name == Global::sceneToLoad && !race->starting;
     }
@@ -94,8 +98,14 @@ private:
     engine::ScriptedInput input_;
 };
 
+// One game for every benchmark run, as on a phone: the start-up runs once per launch.
+Session& Game() {
+    static Session session;
+    return session;
+}
+
 void BM_TimeChallenge90Seconds(benchmark::State& state) {
-    Session session;
+    Session& session = Game();
     double simulated = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -114,7 +124,7 @@ void BM_TimeChallenge90Seconds(benchmark::State& state) {
 BENCHMARK(BM_TimeChallenge90Seconds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RaceFrameWith14TrafficCars(benchmark::State& state) {
-    Session session;
+    Session& session = Game();
     if (!session.StartRace(Global::time_challenge)) {
         state.SkipWithError("the race scene did not load");
         return;

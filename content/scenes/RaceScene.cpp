@@ -4,6 +4,7 @@
 #include "content/race/RaceRoad.h"
 #include "content/race/TrafficCarTemplates.h"
 #include "content/scenes/Scenes.h"
+#include "content/world/RaceWorld.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Layers.h"
@@ -66,6 +67,7 @@ void BuildRaceScene(int location) {
     race.trafficCarLimit = kTrafficCarLimit;
 
     BuildRaceInterface(race);
+    BuildRaceWorld(location, race);
 }
 
 }  // namespace content

@@ -23,6 +23,9 @@ engine::Camera& AddInterfaceCamera() {
     camera.SetOrthographic(true);
     camera.SetOrthographicSize(5.0f);
     camera.SetDepth(10.0f);
+    // An overlay: it draws only the interface layer over whatever the scene's own cameras show.
+    camera.SetClear(engine::Camera::ClearFlags::Depth);
+    camera.SetCullingMask(engine::LayerMask::Of(engine::Layers::UI));
     object.AddComponent<TouchManager>();
     return camera;
 }

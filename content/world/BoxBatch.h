@@ -18,7 +18,8 @@ class BoxBatch {
 public:
     enum class Look { Lit, Flat, Blended };
 
-    void Add(const engine::Color& color, const glm::vec3& size, const glm::vec3& center, Look look = Look::Lit) {
+    void Add(const engine::Color& color, const glm::vec3& size, const glm::vec3& center,
+             Look look = Look::Lit) {
         pieces_[{look, color.r, color.g, color.b, color.a}].push_back({size, center});
     }
 

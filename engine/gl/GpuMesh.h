@@ -1,6 +1,8 @@
 #pragma once
-// Vertices on the GPU: one vertex array with interleaved position, normal, texture coordinate and tint (slots
-// 0 to 3) and 32-bit indices. Static meshes are uploaded once; dynamic ones (texts, overlays) are refilled.
+// Vertices on the GPU: one vertex array with interleaved position, normal, texture coordinate, tint,
+// specular colour and emission (slots 0 to 5) and 32-bit indices. Static meshes are uploaded once; dynamic
+// ones (texts, merged draws) are refilled. The specular colour and emission of a vertex add to the
+// material's: they carry a material's look into a merged draw.
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +16,8 @@ struct Vertex {
     glm::vec3 normal{0.0f, 0.0f, -1.0f};
     glm::vec2 uv{0.0f};
     glm::vec4 tint{1.0f};
+    glm::vec3 specular{0.0f};
+    glm::vec3 emission{0.0f};
 };
 
 class GpuMesh {

@@ -1,6 +1,7 @@
 #include "engine/gl/MeshCache.h"
 
 #include <bit>
+#include <unordered_map>
 
 namespace engine::gl {
 
@@ -59,9 +60,85 @@ std::vector<Vertex> MeshCache::Vertices(const Mesh& mesh) {
     return vertices;
 }
 
-const GpuMesh* MeshCache::Get(const std::shared_ptr<Mesh>& mesh) {
+void MeshCache::Subdivide(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, float maxEdge,
+                          std::size_t maxTriangles) {
+    const float limit = maxEdge * maxEdge;
+    while (true) {
+        const auto longEdge = [&](std::uint32_t a, std::uint32_t b) {
+            const glm::vec3 d = vertices[a].position - vertices[b].position;
+            return glm::dot(d, d) > limit;
+        };
+        // Each split edge grows the mesh by one or two triangles per side; stop while it still fits.
+        std::size_t splits = 0;
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
+            for (int e = 0; e < 3; ++e)
+                if (longEdge(indices[t + e], indices[t + (e + 1) % 3])) ++splits;
+        if (splits == 0 || indices.size() / 3 + splits > maxTriangles) return;
+
+        std::unordered_map<std::uint64_t, std::uint32_t> middles;
+        const auto middle = [&](std::uint32_t a, std::uint32_t b) {
+            const std::uint64_t key = (static_cast<std::uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
+            if (auto found = middles.find(key); found != middles.end()) return found->second;
+            const Vertex& va = vertices[a];
+            const Vertex& vb = vertices[b];
+            Vertex m;
+            m.position = (va.position + vb.position) * 0.5f;
+            const glm::vec3 n = va.normal + vb.normal;
+            m.normal = glm::length(n) > 0.0f ? glm::normalize(n) : va.normal;
+            m.uv = (va.uv + vb.uv) * 0.5f;
+            m.tint = (va.tint + vb.tint) * 0.5f;
+            const auto index = static_cast<std::uint32_t>(vertices.size());
+            vertices.push_back(m);
+            middles.emplace(key, index);
+            return index;
+        };
+        std::vector<std::uint32_t> next;
+        next.reserve(indices.size() * 2);
+        const auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) { next.insert(next.end(), {a, b, c}); };
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const std::uint32_t v[3] = {indices[t], indices[t + 1], indices[t + 2]};
+            int split[3];
+            int count = 0;
+            for (int e = 0; e < 3; ++e) {
+                split[e] = longEdge(v[e], v[(e + 1) % 3]) ? static_cast<int>(middle(v[e], v[(e + 1) % 3])) : -1;
+                if (split[e] >= 0) ++count;
+            }
+            if (count == 0) {
+                add(v[0], v[1], v[2]);
+            } else if (count == 3) {
+                const auto m0 = static_cast<std::uint32_t>(split[0]);
+                const auto m1 = static_cast<std::uint32_t>(split[1]);
+                const auto m2 = static_cast<std::uint32_t>(split[2]);
+                add(v[0], m0, m2);
+                add(m0, v[1], m1);
+                add(m2, m1, v[2]);
+                add(m0, m1, m2);
+            } else {
+                // Turn the triangle so that its first edge (v0 -> v1) is split; the winding stays as it was.
+                int first = 0;
+                while (split[first] < 0 || (count == 2 && split[(first + 2) % 3] >= 0)) ++first;
+                const std::uint32_t a = v[first];
+                const std::uint32_t b = v[(first + 1) % 3];
+                const std::uint32_t c = v[(first + 2) % 3];
+                const auto mab = static_cast<std::uint32_t>(split[first]);
+                if (count == 1) {
+                    add(a, mab, c);
+                    add(mab, b, c);
+                } else {
+                    const auto mbc = static_cast<std::uint32_t>(split[(first + 1) % 3]);
+                    add(a, mab, c);
+                    add(mab, b, mbc);
+                    add(mab, mbc, c);
+                }
+            }
+        }
+        indices = std::move(next);
+    }
+}
+
+const MeshCache::Uploaded* MeshCache::Get(const std::shared_ptr<Mesh>& mesh, bool bendable) {
     if (!mesh) return nullptr;
-    Entry& entry = entries_[mesh.get()];
+    Entry& entry = entries_[{mesh.get(), bendable}];
     entry.lastUsed = frame_;
     const std::uint64_t fingerprint = Fingerprint(*mesh);
     // The same address may now hold another mesh, or the mesh may have been edited.
@@ -70,8 +147,15 @@ const GpuMesh* MeshCache::Get(const std::shared_ptr<Mesh>& mesh) {
         entry.fingerprint = fingerprint;
         entry.valid = mesh->IsValid() && !mesh->indices.empty();
         if (entry.valid) {
-            if (!entry.gpu) entry.gpu = std::make_unique<GpuMesh>();
-            entry.gpu->Upload(Vertices(*mesh), mesh->indices);
+            if (!entry.gpu) entry.gpu = std::make_unique<Uploaded>();
+            Uploaded& up = *entry.gpu;
+            up.vertices = Vertices(*mesh);
+            up.indices = mesh->indices;
+            if (bendable) Subdivide(up.vertices, up.indices, MaxEdge, MaxTriangles);
+            up.gpu.Upload(up.vertices, up.indices);
+            const Bounds bounds = mesh->LocalBounds();
+            up.centre = bounds.center;
+            up.radius = glm::length(bounds.extents);
         } else {
             entry.gpu.reset();
         }

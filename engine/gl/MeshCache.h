@@ -1,6 +1,9 @@
 #pragma once
 // The GPU copies of the engine's meshes, made on first draw and made again when a mesh's vertices change.
-// A mesh nobody holds any more, or one not drawn for a while, is let go.
+// A mesh nobody holds any more, or one not drawn for a while, is let go. For the world's camera long
+// triangles (a road block, a ground plane) are cut into pieces of at most MaxEdge metres, so that the world
+// bend curves them instead of tilting them flat (objects standing on them would sink in); the interface's
+// meshes, in pixel units and never bent, stay as they are.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -12,26 +15,54 @@ namespace engine::gl {
 
 class MeshCache {
 public:
+    // A mesh as uploaded, with what the renderer needs to cull and batch it.
+    struct Uploaded {
+        GpuMesh gpu;
+        // The vertices and triangles the GPU holds, for merging small meshes into one draw.
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        // A sphere around the vertices, in the mesh's own units.
+        glm::vec3 centre{0.0f};
+        float radius = 0.0f;
+    };
+
     // Null for a mesh a backend must not upload (see Mesh::IsValid) or one without triangles.
-    const GpuMesh* Get(const std::shared_ptr<Mesh>& mesh);
+    const Uploaded* Get(const std::shared_ptr<Mesh>& mesh, bool bendable);
     // Once a frame: forgets the meshes that are gone or unused for `idleFrames`.
     void Prune(std::uint64_t frame, std::uint64_t idleFrames = 300);
     std::size_t Size() const { return entries_.size(); }
 
+    static constexpr float MaxEdge = 25.0f;
+    static constexpr std::size_t MaxTriangles = 3000;
+
     // Vertices as uploaded: missing normals are made from the triangles, missing uvs are zero.
     static std::vector<Vertex> Vertices(const Mesh& mesh);
+    // Splits every edge longer than `maxEdge` at its middle, pass after pass, keeping neighbours joined (an
+    // edge is split for both triangles or for neither); stops before the mesh grows past `maxTriangles`.
+    static void Subdivide(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, float maxEdge,
+                          std::size_t maxTriangles);
     // A cheap fingerprint of a mesh's sizes and a sample of its vertices.
     static std::uint64_t Fingerprint(const Mesh& mesh);
 
 private:
     struct Entry {
         std::weak_ptr<Mesh> mesh;
-        std::unique_ptr<GpuMesh> gpu;
+        std::unique_ptr<Uploaded> gpu;
         std::uint64_t fingerprint = 0;
         std::uint64_t lastUsed = 0;
         bool valid = false;
     };
-    std::unordered_map<const Mesh*, Entry> entries_;
+    struct Key {
+        const Mesh* mesh;
+        bool bendable;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const Mesh*>()(key.mesh) ^ static_cast<std::size_t>(key.bendable);
+        }
+    };
+    std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t frame_ = 0;
 };
 

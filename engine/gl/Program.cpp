@@ -44,6 +44,8 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     glBindAttribLocation(program, 1, "aNormal");
     glBindAttribLocation(program, 2, "aUv");
     glBindAttribLocation(program, 3, "aTint");
+    glBindAttribLocation(program, 4, "aSpecular");
+    glBindAttribLocation(program, 5, "aEmission");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);

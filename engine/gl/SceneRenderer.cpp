@@ -1,6 +1,10 @@
 #include "engine/gl/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -57,6 +61,11 @@ bool IsBlended(const Material& material) {
     return material.RenderQueue() >= Material::TransparentQueue || MaterialColor(material).a < 0.999f;
 }
 
+// How far the bend moves a point s hundred metres ahead, per unit of bend (the shader's curve).
+float BendCurve(float s) {
+    return s * s / (1.0f + s * s / 9.0f);
+}
+
 }  // namespace
 
 struct SceneRenderer::Frame {
@@ -65,16 +74,34 @@ struct SceneRenderer::Frame {
     glm::vec3 cameraPosition{0.0f};
     glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};
     bool perspective = true;
+    // The view's six planes (inside: dot(plane, point) >= 0), normalised.
+    std::array<glm::vec4, 6> planes{};
+    bool bend = false;
+    glm::vec3 bendOrigin{0.0f};
+    glm::vec3 bendForward{0.0f, 0.0f, 1.0f};
+    float bendSize = 0.0f;
+};
+
+// What a material asks of the shader, read once per drawn item.
+struct SceneRenderer::Look {
+    Color color{1.0f};
+    GLuint texture = 0;
+    glm::vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};
+    GLuint decal = 0;
+    Color decalColor{1.0f};
+    glm::vec2 fill = kNoFill;
+    glm::vec3 specular{0.0f};
+    glm::vec3 emission{0.0f};
+    bool lit = false;
 };
 
 struct SceneRenderer::Item {
     enum class Kind { Mesh, Text, Sprite };
     Kind kind = Kind::Mesh;
     const GpuMesh* mesh = nullptr;
-    const Material* material = nullptr;
+    const MeshCache::Uploaded* source = nullptr;
+    Look look;
     glm::mat4 model{1.0f};
-    Color color{1.0f};
-    GLuint texture = 0;
     int sortingLayer = 0;
     int sortingOrder = 0;
     float depth = 0.0f;
@@ -168,6 +195,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     frame.cameraPosition = camera.GetTransform().Position();
     frame.cameraForward = camera.GetTransform().Forward();
     frame.perspective = !camera.Orthographic();
+    const glm::mat4 m = glm::transpose(frame.viewProjection);
+    frame.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (glm::vec4& plane : frame.planes)
+        plane /= glm::length(glm::vec3(plane));
 
     surface_.Use();
     const auto& at = surface_.At();
@@ -199,24 +230,31 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     glUniform2fv(at.fog, 1, glm::value_ptr(fog));
     glUniform3f(at.fogColor, background.r, background.g, background.b);
 
-    const bool bend = frame.perspective && WorldBend::enabled;
-    glUniform1i(at.bendOn, bend ? 1 : 0);
-    if (bend) {
+    frame.bend = frame.perspective && WorldBend::enabled;
+    glUniform1i(at.bendOn, frame.bend ? 1 : 0);
+    if (frame.bend) {
         const Object* pivot = WorldBend::pivot.Get();
         const Transform& origin = pivot ? pivot->GetTransform() : camera.GetTransform();
         glm::vec3 forward = origin.Forward();
         forward.y = 0.0f;
         forward = glm::length(forward) > 0.0f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, 1.0f);
         const glm::vec3 right(forward.z, 0.0f, -forward.x);
-        glUniform3fv(at.bendOrigin, 1, glm::value_ptr(origin.Position()));
+        frame.bendOrigin = origin.Position();
+        frame.bendForward = forward;
+        frame.bendSize = std::abs(WorldBend::bend.x) + std::abs(WorldBend::bend.y);
+        glUniform3fv(at.bendOrigin, 1, glm::value_ptr(frame.bendOrigin));
         glUniform3fv(at.bendForward, 1, glm::value_ptr(forward));
         glUniform3fv(at.bendRight, 1, glm::value_ptr(right));
         glUniform2fv(at.bend, 1, glm::value_ptr(WorldBend::bend));
     }
 
+    using C = std::chrono::steady_clock; static double tc=0, tm=0, tb=0, to=0, tbl=0; static int nf=0;
+    auto d=[](auto a, auto b){return std::chrono::duration<double>(b-a).count()*1000;};
+    auto t0 = C::now();
     std::vector<Item> opaque;
     std::vector<Item> blended;
     Collect(camera, frame, opaque, blended);
+    auto t1 = C::now();
     // Near first, so hidden surfaces fail the depth test before they are shaded.
     std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
     std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
@@ -229,8 +267,29 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
-    for (const Item& item : opaque)
-        DrawItem(item, frame);
+    for (Batch& batch : batches_) {
+        batch.vertices.clear();
+        batch.indices.clear();
+    }
+    std::vector<const Item*> alone;
+    for (const Item& item : opaque) {
+        const bool mergeable = item.source && item.look.decal == 0 && item.look.fill == kNoFill &&
+                               item.source->vertices.size() <= MergeVertexLimit;
+        if (mergeable)
+            Merge(item);
+        else
+            alone.push_back(&item);
+    }
+    auto t2 = C::now();
+    if (std::getenv("FINISH")) glFinish();
+    auto t2b = C::now(); static double tf=0; tf+=d(t2,t2b);
+    DrawBatches();
+    if (std::getenv("FINISH")) glFinish();
+    auto t3 = C::now();
+    for (const Item* item : alone)
+        DrawItem(*item);
+    if (std::getenv("FINISH")) glFinish();
+    auto t4 = C::now();
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     for (const Item& item : blended) {
@@ -239,8 +298,12 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
             glEnable(GL_CULL_FACE);
         else
             glDisable(GL_CULL_FACE);
-        DrawItem(item, frame);
+        DrawItem(item);
     }
+    if (std::getenv("FINISH")) glFinish();
+    auto t5 = C::now();
+    tc+=d(t0,t1); tm+=d(t1,t2); tb+=d(t2b,t3); to+=d(t3,t4); tbl+=d(t4,t5);
+    if (++nf % 200 == 0) { std::fprintf(stderr, "collect %.2f merge %.2f prevfinish %.2f batches %.2f alone %.2f (%zu) blended %.2f (%zu) culled %d merged %d\n", tc/100, tm/100, tf/100, tb/100, to/100, alone.size(), tbl/100, blended.size(), counts_.culled, counts_.merged); tc=tm=tb=to=tbl=tf=0; }
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     if (weather && (Weather::rain > 0.0f || Weather::snow > 0.0f)) {
@@ -250,6 +313,17 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     }
 }
 
+bool SceneRenderer::Visible(const Frame& frame, const glm::vec3& centre, float radius) const {
+    if (frame.bend && frame.bendSize > 0.0f) {
+        // The bend moves far things sideways and up: widen their sphere by as much as it may move them.
+        const float ahead = std::max(glm::dot(centre - frame.bendOrigin, frame.bendForward) + radius, 0.0f);
+        radius += frame.bendSize * BendCurve(ahead * 0.01f);
+    }
+    for (const glm::vec4& plane : frame.planes)
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
+    return true;
+}
+
 void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vector<Item>& opaque,
                             std::vector<Item>& blended) {
     const LayerMask mask = camera.CullingMask();
@@ -257,25 +331,34 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         const Object& object = renderer->GetObject();
         if (object.IsDestroying() || !mask.Contains(object.Layer())) continue;
-        const GpuMesh* mesh = meshes_.Get(renderer->GetMesh());
-        if (!mesh) continue;
+        const MeshCache::Uploaded* source = meshes_.Get(renderer->GetMesh(), frame.perspective);
+        if (!source) continue;
         Item item;
-        item.mesh = mesh;
+        item.mesh = &source->gpu;
+        item.source = source;
         item.model = object.GetTransform().LocalToWorld();
-        item.depth = (frame.view * item.model[3]).z;
+        const glm::vec3 centre(item.model * glm::vec4(source->centre, 1.0f));
+        const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                                      glm::length(glm::vec3(item.model[2]))});
+        if (!Visible(frame, centre, source->radius * scale)) {
+            ++counts_.culled;
+            continue;
+        }
+        item.depth = (frame.view * glm::vec4(centre, 1.0f)).z;
         item.sortingLayer = renderer->SortingLayer();
         item.sortingOrder = renderer->SortingOrder();
         item.sequence = renderer->Sequence();
         const auto& materials = renderer->SharedMaterials();
         if (materials.empty()) {
-            item.material = &kDefaultMaterial;
+            item.look = LookOf(kDefaultMaterial, frame);
             opaque.push_back(item);
             continue;
         }
         // Each further material draws the mesh once more, over the first.
         for (const auto& material : materials) {
-            item.material = material ? material.get() : &kDefaultMaterial;
-            (IsBlended(*item.material) ? blended : opaque).push_back(item);
+            const Material& used = material ? *material : kDefaultMaterial;
+            item.look = LookOf(used, frame);
+            (IsBlended(used) ? blended : opaque).push_back(item);
         }
     }
     const std::vector<Graphic*> graphics = Graphic::WorldInDrawOrder();
@@ -284,7 +367,7 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
         const Object& object = graphic->GetObject();
         if (!mask.Contains(object.Layer()) || graphic->color.a <= 0.0f) continue;
         Item item;
-        item.color = graphic->color;
+        item.look.color = graphic->color;
         item.sortingOrder = graphic->sortingOrder;
         item.sequence = i;
         item.model = object.GetTransform().LocalToWorld();
@@ -292,12 +375,12 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
         if (const auto* text = dynamic_cast<const TextMesh*>(graphic)) {
             item.kind = Item::Kind::Text;
             item.mesh = texts_.Get(*text);
-            item.texture = atlas_.Texture();
+            item.look.texture = atlas_.Texture();
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(graphic)) {
             item.kind = Item::Kind::Sprite;
             item.mesh = &centredQuad_;
             const TextureCache::Image image = textures_.Named(sprite->sprite);
-            item.texture = image.id;
+            item.look.texture = image.id;
             glm::vec2 size(1.0f);
             if (image.id) size = glm::vec2(image.width, image.height) / kSpritePixelsPerUnit;
             item.model = glm::scale(item.model, glm::vec3(sprite->flipX ? -size.x : size.x,
@@ -307,80 +390,110 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
     }
 }
 
-void SceneRenderer::ApplyMaterial(const Material* material, const Frame& frame, bool unlitByName) {
-    const auto& at = surface_.At();
-    if (!material) {
-        glUniform1i(at.lit, 0);
-        glUniform1i(at.hasDecal, 0);
-        glUniform2fv(at.fill, 1, glm::value_ptr(kNoFill));
-        glUniform4f(at.specular, 0.0f, 0.0f, 0.0f, 0.0f);
-        glUniform3f(at.emission, 0.0f, 0.0f, 0.0f);
-        glUniform4f(at.uvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
-        return;
+SceneRenderer::Look SceneRenderer::LookOf(const Material& material, const Frame& frame) {
+    Look look;
+    look.color = MaterialColor(material);
+    const std::string& shader = material.Shader();
+    const bool unlit = Contains(shader, "Unlit") || Contains(shader, "UI") || Contains(shader, "Sprite") ||
+                       Contains(shader, "GUI") || Contains(shader, "Skybox");
+    look.lit = frame.perspective && !unlit;
+    look.texture = textures_.Get(material.GetTexture("_MainTex"));
+    const glm::vec2 scale = material.GetTextureScale("_MainTex");
+    const glm::vec2 offset = material.GetTextureOffset("_MainTex");
+    look.uvTransform = {scale.x, scale.y, offset.x, offset.y};
+    look.decal = textures_.Get(material.GetTexture("_DecalTex"));
+    if (look.decal && material.HasProperty("_DecalColor")) look.decalColor = material.GetColor("_DecalColor");
+    if (material.HasProperty("_MinX")) look.fill.x = material.GetFloat("_MinX");
+    if (material.HasProperty("_Fill")) look.fill.y = material.GetFloat("_Fill");
+    if (material.HasProperty("_SpecularColor")) {
+        const float reflect = material.HasProperty("_ReflectMult") ? material.GetFloat("_ReflectMult") : 1.0f;
+        look.specular = glm::vec3(material.GetColor("_SpecularColor")) * reflect;
     }
-    const Color color = MaterialColor(*material);
-    glUniform4fv(at.color, 1, glm::value_ptr(color));
-    const std::string& shader = material->Shader();
-    const bool unlit = unlitByName || Contains(shader, "Unlit") || Contains(shader, "UI") ||
-                       Contains(shader, "Sprite") || Contains(shader, "GUI") || Contains(shader, "Skybox");
-    glUniform1i(at.lit, frame.perspective && !unlit ? 1 : 0);
-
-    const GLuint texture = textures_.Get(material->GetTexture("_MainTex"));
-    glUniform1i(at.textureMode, texture ? static_cast<int>(SurfaceShader::TextureMode::Color) : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    const glm::vec2 scale = material->GetTextureScale("_MainTex");
-    const glm::vec2 offset = material->GetTextureOffset("_MainTex");
-    glUniform4f(at.uvTransform, scale.x, scale.y, offset.x, offset.y);
-
-    const GLuint decal = textures_.Get(material->GetTexture("_DecalTex"));
-    glUniform1i(at.hasDecal, decal ? 1 : 0);
-    if (decal) {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, decal);
-        glActiveTexture(GL_TEXTURE0);
-        const Color decalColor = material->HasProperty("_DecalColor") ? material->GetColor("_DecalColor") : Color(1.0f);
-        glUniform4fv(at.decalColor, 1, glm::value_ptr(decalColor));
-    }
-    glm::vec2 fill = kNoFill;
-    if (material->HasProperty("_MinX")) fill.x = material->GetFloat("_MinX");
-    if (material->HasProperty("_Fill")) fill.y = material->GetFloat("_Fill");
-    glUniform2fv(at.fill, 1, glm::value_ptr(fill));
-
-    glm::vec4 specular(0.0f);
-    if (material->HasProperty("_SpecularColor")) {
-        const float reflect = material->HasProperty("_ReflectMult") ? material->GetFloat("_ReflectMult") : 1.0f;
-        specular = glm::vec4(glm::vec3(material->GetColor("_SpecularColor")) * reflect, 1.0f);
-    }
-    glUniform4fv(at.specular, 1, glm::value_ptr(specular));
-    const glm::vec3 emission =
-        material->HasProperty("_EmissionColor") ? glm::vec3(material->GetColor("_EmissionColor")) : glm::vec3(0.0f);
-    glUniform3fv(at.emission, 1, glm::value_ptr(emission));
+    if (material.HasProperty("_EmissionColor")) look.emission = glm::vec3(material.GetColor("_EmissionColor"));
+    return look;
 }
 
-void SceneRenderer::DrawItem(const Item& item, const Frame& frame) {
+void SceneRenderer::ApplyLook(const Look& look) {
+    const auto& at = surface_.At();
+    glUniform4fv(at.color, 1, glm::value_ptr(look.color));
+    glUniform1i(at.lit, look.lit ? 1 : 0);
+    glUniform1i(at.textureMode, look.texture ? static_cast<int>(SurfaceShader::TextureMode::Color) : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, look.texture);
+    glUniform4fv(at.uvTransform, 1, glm::value_ptr(look.uvTransform));
+    glUniform1i(at.hasDecal, look.decal ? 1 : 0);
+    if (look.decal) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, look.decal);
+        glActiveTexture(GL_TEXTURE0);
+        glUniform4fv(at.decalColor, 1, glm::value_ptr(look.decalColor));
+    }
+    glUniform2fv(at.fill, 1, glm::value_ptr(look.fill));
+    glUniform4f(at.specular, look.specular.r, look.specular.g, look.specular.b, 1.0f);
+    glUniform3fv(at.emission, 1, glm::value_ptr(look.emission));
+}
+
+void SceneRenderer::DrawItem(const Item& item) {
     const auto& at = surface_.At();
     glUniformMatrix4fv(at.model, 1, GL_FALSE, glm::value_ptr(item.model));
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
     glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    if (item.kind == Item::Kind::Mesh) {
-        ApplyMaterial(item.material, frame, false);
-    } else {
-        ApplyMaterial(nullptr, frame, true);
-        glUniform4fv(at.color, 1, glm::value_ptr(item.color));
-        const auto mode = item.kind == Item::Kind::Text ? SurfaceShader::TextureMode::Coverage
-                          : item.texture                ? SurfaceShader::TextureMode::Color
-                                                        : SurfaceShader::TextureMode::None;
-        if (item.kind == Item::Kind::Text) {
-            atlas_.Flush();
-            ++counts_.texts;
-        }
-        glUniform1i(at.textureMode, static_cast<int>(mode));
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, item.texture);
+    ApplyLook(item.look);
+    if (item.kind == Item::Kind::Text) {
+        atlas_.Flush();
+        ++counts_.texts;
+        glUniform1i(at.textureMode, static_cast<int>(SurfaceShader::TextureMode::Coverage));
     }
     item.mesh->Draw();
     ++counts_.drawCalls;
+    counts_.triangles += item.mesh->IndexCount() / 3;
+}
+
+void SceneRenderer::Merge(const Item& item) {
+    const Look& look = item.look;
+    auto batch = std::find_if(batches_.begin(), batches_.end(),
+                              [&](const Batch& b) { return b.texture == look.texture && b.lit == look.lit; });
+    if (batch == batches_.end()) {
+        batches_.push_back({look.texture, look.lit, {}, {}, std::make_unique<GpuMesh>()});
+        batch = batches_.end() - 1;
+    }
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+    const auto base = static_cast<std::uint32_t>(batch->vertices.size());
+    for (const Vertex& v : item.source->vertices) {
+        Vertex out;
+        out.position = glm::vec3(item.model * glm::vec4(v.position, 1.0f));
+        out.normal = normalMatrix * v.normal;
+        out.uv = v.uv * glm::vec2(look.uvTransform) + glm::vec2(look.uvTransform.z, look.uvTransform.w);
+        out.tint = v.tint * look.color;
+        out.specular = v.specular + look.specular;
+        out.emission = v.emission + look.emission;
+        batch->vertices.push_back(out);
+    }
+    for (const std::uint32_t index : item.source->indices)
+        batch->indices.push_back(base + index);
+    ++counts_.merged;
+}
+
+void SceneRenderer::DrawBatches() {
+    const auto& at = surface_.At();
+    const glm::mat4 identity(1.0f);
+    const glm::mat3 identity3(1.0f);
+    Look plain;
+    for (Batch& batch : batches_) {
+        if (batch.indices.empty()) continue;
+        // Fresh buffers every frame: refilling the last frame's would wait until the software renderer has
+        // finished drawing them.
+        batch.mesh = std::make_unique<GpuMesh>();
+        batch.mesh->Upload(batch.vertices, batch.indices, true);
+        glUniformMatrix4fv(at.model, 1, GL_FALSE, glm::value_ptr(identity));
+        glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+        plain.texture = batch.texture;
+        plain.lit = batch.lit;
+        ApplyLook(plain);
+        batch.mesh->Draw();
+        ++counts_.drawCalls;
+        counts_.triangles += batch.mesh->IndexCount() / 3;
+    }
 }
 
 void SceneRenderer::DrawCanvases(int width, int height) {
@@ -426,8 +539,9 @@ void SceneRenderer::DrawCanvasElement(const Transform& element, const glm::mat4&
         if (!graphic->OnCanvas() || !graphic->IsActiveAndEnabled() || graphic->color.a <= 0.0f || !rect) continue;
         const Rect local = rect->LocalRect();
         glm::mat4 model = toPixels * element.LocalToWorld();
-        ApplyMaterial(nullptr, Frame{}, true);
-        glUniform4fv(at.color, 1, glm::value_ptr(graphic->color));
+        Look look;
+        look.color = graphic->color;
+        ApplyLook(look);
         if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             const GpuMesh* mesh = texts_.Get(*text, local);
             if (!mesh) continue;

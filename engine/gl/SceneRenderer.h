@@ -50,18 +50,38 @@ public:
         int cameras = 0;
         int drawCalls = 0;
         int texts = 0;
+        long triangles = 0;
+        // Meshes left out for lying outside a camera's view, and meshes merged into shared draws.
+        int culled = 0;
+        int merged = 0;
     };
     const Counts& LastCounts() const { return counts_; }
 
     TextLayout& Layout() { return layout_; }
 
+    // Opaque meshes up to this many vertices that look alike (same texture, lit or not) are merged into one
+    // draw per frame: a software renderer pays dearly per draw, little per vertex.
+    static constexpr std::size_t MergeVertexLimit = 2048;
+
 private:
+    struct Look;
     struct Item;
     struct Frame;
+    struct Batch {
+        GLuint texture = 0;
+        bool lit = false;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::unique_ptr<GpuMesh> mesh;
+    };
     void DrawCamera(const Camera& camera, bool weather, double seconds);
     void Collect(const Camera& camera, const Frame& frame, std::vector<Item>& opaque, std::vector<Item>& blended);
-    void DrawItem(const Item& item, const Frame& frame);
-    void ApplyMaterial(const Material* material, const Frame& frame, bool unlitByName);
+    bool Visible(const Frame& frame, const glm::vec3& centre, float radius) const;
+    Look LookOf(const Material& material, const Frame& frame);
+    void ApplyLook(const Look& look);
+    void DrawItem(const Item& item);
+    void Merge(const Item& item);
+    void DrawBatches();
     void DrawCanvases(int width, int height);
     void DrawCanvasElement(const Transform& element, const glm::mat4& toPixels);
 
@@ -77,6 +97,7 @@ private:
     // A unit quad centred on the origin facing -z (sprites) and one over (0,0)..(1,1) (canvas images).
     GpuMesh centredQuad_;
     GpuMesh cornerQuad_;
+    std::vector<Batch> batches_;
     std::string error_;
     std::uint64_t frame_ = 0;
     Counts counts_;

@@ -9,6 +9,8 @@ in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
 in vec4 aTint;
+in vec3 aSpecular;
+in vec3 aEmission;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
@@ -23,12 +25,15 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec2 vRawUv;
 out vec4 vTint;
+out vec3 vSpecular;
+out vec3 vEmission;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     if (uBendOn != 0) {
-        // Hundreds of metres ahead, squared: the bend values read as metres of offset at 100 m.
-        float ahead = max(dot(world.xyz - uBendOrigin, uBendForward), 0.0) * 0.01;
-        float k = ahead * ahead;
+        // s = hundreds of metres ahead: the offset grows as s squared near the car and levels off toward
+        // 9 for the far backdrop, which would otherwise swing out of the picture.
+        float s = max(dot(world.xyz - uBendOrigin, uBendForward), 0.0) * 0.01;
+        float k = s * s / (1.0 + s * s / 9.0);
         world.xyz += uBendRight * (uBend.x * k) + vec3(0.0, uBend.y * k, 0.0);
     }
     vWorld = world.xyz;
@@ -36,6 +41,8 @@ void main() {
     vRawUv = aUv;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vTint = aTint;
+    vSpecular = aSpecular;
+    vEmission = aEmission;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -46,6 +53,8 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec2 vRawUv;
 in vec4 vTint;
+in vec3 vSpecular;
+in vec3 vEmission;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform int uTextureMode;
@@ -86,7 +95,8 @@ void main() {
         vec3 toEye = normalize(uCameraPosition - vWorld);
         vec3 light = uAmbient + uSunColor * max(dot(n, toLight), 0.0);
         float shine = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0);
-        vec3 highlight = uSpecular.rgb * shine * uSunColor;
+        vec3 specular = uSpecular.rgb + vSpecular;
+        vec3 highlight = specular * shine * uSunColor;
         if (uNight != 0) {
             vec3 ray = vWorld - uLampPosition;
             float d = max(length(ray), 0.001);
@@ -95,11 +105,11 @@ void main() {
             float reach = clamp(1.0 - d / uLampRange, 0.0, 1.0);
             float lamp = cone * reach * reach * 2.2;
             light += vec3(1.0, 0.95, 0.82) * lamp * (0.35 + 0.65 * max(dot(n, -dir), 0.0));
-            highlight += uSpecular.rgb * lamp * pow(max(dot(n, normalize(-dir + toEye)), 0.0), 32.0);
+            highlight += specular * lamp * pow(max(dot(n, normalize(-dir + toEye)), 0.0), 32.0);
         }
         color = color * light + highlight;
     }
-    color += uEmission;
+    color += uEmission + vEmission;
     if (uFog.y > uFog.x) {
         float f = clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
         color = mix(color, uFogColor, f * f);

@@ -98,7 +98,8 @@ const GpuMesh* TextMeshes::Build(const Graphic& owner, std::string key, const st
         AppendQuads(block, scale, origin, vertices_, indices_);
         if (generation == atlas_.Generation()) break;
     }
-    if (!entry.mesh) entry.mesh = std::make_unique<GpuMesh>();
+    // New buffers rather than refilled ones, which the renderer may still be drawing from.
+    entry.mesh = std::make_unique<GpuMesh>();
     entry.mesh->Upload(vertices_, indices_, true);
     entry.owner = const_cast<Graphic*>(&owner);
     entry.key = std::move(key);

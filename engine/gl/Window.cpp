@@ -1,13 +1,33 @@
 #include "engine/gl/Window.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include "engine/render/Screen.h"
 
 namespace engine::gl {
+
+namespace {
+
+// The GL driver stays loaded until the process ends, even past the last window: closing and opening a window
+// then costs no driver reload, and a leak checker at exit can still name the driver's own allocations.
+void KeepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+            if (path.find("/dri/") != std::string_view::npos || path.find("libgallium") != std::string_view::npos)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
 
 Window::Window(const WindowConfig& config) {
     // The game keeps the desktop awake the way a racing phone keeps its screen on.
@@ -48,6 +68,7 @@ Window::Window(const WindowConfig& config) {
         context_ = nullptr;
         return;
     }
+    KeepDriverLoaded();
     SetVsync(config.vsync);
     float dpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);

@@ -1,7 +1,9 @@
 #pragma once
-// The curved-world bend the window renderer gives everything a perspective camera draws: a point ahead of the
-// pivot moves to the pivot's right by bend.x and up by bend.y times (distance ahead / 100 m) squared, so the
-// road seems to turn and climb toward the horizon. Drawing only: colliders, rays and positions stay straight.
+// The curved-world bend the window renderer gives everything a perspective camera draws: a point s hundred
+// metres ahead of the pivot moves to the pivot's right by bend.x and up by bend.y times s^2 / (1 + s^2 / 9),
+// about s^2 near the car (a bend of 6 puts the road 6 m aside at 100 m) levelling off toward 9 for the far
+// backdrop. The road seems to turn and climb toward the horizon. Drawing only: colliders, rays and positions
+// stay straight.
 // Plain values with no backend behind them, so game code may set them headless too; the bend controller owns
 // them while a race runs.
 #include <glm/glm.hpp>

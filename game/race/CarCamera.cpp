@@ -28,11 +28,11 @@ engine::Object* FindBelow(engine::Transform& parent, std::string_view name) {
 }  // namespace
 
 const engine::MethodTable& CarCamera::Methods() const {
-    static const auto table = engine::MethodTable::Of<CarCamera>(
-        {{"PlayCrashLandingSound", &CarCamera::PlayCrashLandingSound},
-         {"SetStartValues", &CarCamera::SetStartValues},
-         {"StartCamera", &CarCamera::StartCamera},
-         {"StopAnimation", &CarCamera::StopAnimation}});
+    static const auto table =
+        engine::MethodTable::Of<CarCamera>({{"PlayCrashLandingSound", &CarCamera::PlayCrashLandingSound},
+                                            {"SetStartValues", &CarCamera::SetStartValues},
+                                            {"StartCamera", &CarCamera::StartCamera},
+                                            {"StopAnimation", &CarCamera::StopAnimation}});
     return table;
 }
 
@@ -41,7 +41,8 @@ void CarCamera::Awake() {
 }
 
 void CarCamera::Start() {
-    if (engine::Object* lights = _PoliceLights.Get()) lights->SetActive(Global::playModeType == Global::daily_race);
+    if (engine::Object* lights = _PoliceLights.Get())
+        lights->SetActive(Global::playModeType == Global::daily_race);
     if (CurveWorldManager* bend = CurveWorldManager::Instance()) bend->SetPivotPoint(GetTransform());
 }
 
@@ -77,8 +78,8 @@ void CarCamera::StartCamera() {
         if (holder) transform.SetParent(&holder->GetTransform(), true);
         cameraDelta = {0.02f, 1.44f, -1.35f};
         cameraPositionHorizontal = 0.42f;
-        transform.SetLocalEulerAngles({cameraRotationStarting.x - 1.35f, cameraRotationStarting.y - 90.0f,
-                                       cameraRotationStarting.z});
+        transform.SetLocalEulerAngles(
+            {cameraRotationStarting.x - 1.35f, cameraRotationStarting.y - 90.0f, cameraRotationStarting.z});
     } else {
         GameController* race = GameController::instance;
         transform.SetParent(race ? &race->GetTransform() : nullptr, true);

@@ -3,8 +3,8 @@
 #include "game/race/GameController.h"
 
 const engine::MethodTable& ChangeCamera::Methods() const {
-    static const auto table =
-        engine::MethodTable::Of<ChangeCamera>({{"ChangeCamPerspective", &ChangeCamera::ChangeCamPerspective}});
+    static const auto table = engine::MethodTable::Of<ChangeCamera>(
+        {{"ChangeCamPerspective", &ChangeCamera::ChangeCamPerspective}});
     return table;
 }
 

@@ -37,11 +37,11 @@ int PickWeighted(std::initializer_list<float> weights) {
 }  // namespace
 
 const engine::MethodTable& CurveWorldManager::Methods() const {
-    static const auto table = engine::MethodTable::Of<CurveWorldManager>(
-        {{"StartCurving", &CurveWorldManager::StartCurving},
-         {"ResetBend", &CurveWorldManager::ResetBend},
-         {"Curving", &CurveWorldManager::Curving},
-         {"Bending", &CurveWorldManager::Bending}});
+    static const auto table =
+        engine::MethodTable::Of<CurveWorldManager>({{"StartCurving", &CurveWorldManager::StartCurving},
+                                                    {"ResetBend", &CurveWorldManager::ResetBend},
+                                                    {"Curving", &CurveWorldManager::Curving},
+                                                    {"Bending", &CurveWorldManager::Bending}});
     return table;
 }
 
@@ -50,9 +50,8 @@ void CurveWorldManager::Awake() {
     _Instance = this;
     _CurvedWorldController = GetComponent<CurvedWorldController>();
     engine::DontDestroyOnLoad(GetObject());
-    engine::Engine::Current().Scenes().sceneLoaded.Subscribe(this, [this](const engine::Scene&) {
-        OnSceneLoaded();
-    });
+    engine::Engine::Current().Scenes().sceneLoaded.Subscribe(
+        this, [this](const engine::Scene&) { OnSceneLoaded(); });
     subscribed_ = true;
 }
 
@@ -118,7 +117,8 @@ void CurveWorldManager::SetPivotPoint(engine::Transform& pivot) {
 }
 
 void CurveWorldManager::ResetBend() {
-    if (CurvedWorldController* controller = _CurvedWorldController.Get()) controller->SetBend(glm::vec2(0.0f));
+    if (CurvedWorldController* controller = _CurvedWorldController.Get())
+        controller->SetBend(glm::vec2(0.0f));
 }
 
 glm::vec2 CurveWorldManager::CurrentBend() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The curved-world shader controller the bend manager drives: while enabled it has the window bend the
 // drawn world around its pivot by its bend vector (x sideways, right positive; y vertical, up positive;
-// metres of offset 100 m ahead, growing with the square of the distance). Drawing only: physics stays straight.
+// metres of offset 100 m ahead, growing with the square of the distance). Drawing only: physics stays
+// straight.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"

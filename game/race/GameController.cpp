@@ -9,12 +9,14 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/ads/game/AdManager.h"
+#include "engine/render/Camera.h"
 #include "game/data/CarInfo.h"
 #include "game/data/CarsData.h"
 #include "game/data/TSVManager.h"
 #include "game/frame/Global.h"
 #include "game/frame/SoundManager.h"
+#include "game/race/CarCamera.h"
+#include "game/race/CurveWorldManager.h"
 #include "game/race/EngineSoundController.h"
 #include "game/race/GameInterface.h"
 #include "game/race/Logger.h"
@@ -199,7 +201,14 @@ void GameController::Paint(const CarsData::CarData& model, int color) {
 
 void GameController::PlaceCarAndLanes() {
     engine::Transform& car = playerObj->GetTransform();
+    if (!carCamera)
+        if (engine::Camera* main = engine::Camera::Main())
+            carCamera = main->GetObject().GetComponent<CarCamera>();
     car.SetPosition(kBuildPosition);
+    if (CarCamera* camera = carCamera.Get()) {
+        camera->targetTrans = &playerObj->GetObject();
+        camera->SetStartValues();
+    }
     if ((Global::playModeType == Global::two_line || Global::playModeType == Global::free_mode) &&
         tracks.size() >= 2) {
         tracks[0].backward = true;
@@ -209,6 +218,7 @@ void GameController::PlaceCarAndLanes() {
     if (startCar) startCar->GetTransform().SetPosition(car.Position() + kStartCarOffset);
     car.SetPosition(kRollPosition);
     car.SetEulerAngles(glm::vec3(0.0f, 90.0f, 0.0f));
+    if (CarCamera* camera = carCamera.Get()) camera->StartCamera();
     playerObj->isMoving = false;
     if (weatherPrefab) {
         if (engine::Object* weather = engine::Instantiate(weatherPrefab)) {
@@ -266,6 +276,7 @@ void GameController::ChangeToTPPorFPP() {
     if (!playerObj) return;
     playerObj->ChangeBody();
     SetCarBodyRotations();
+    if (CarCamera* camera = carCamera.Get()) camera->StartCamera();
 }
 
 void GameController::SetStartPosition() {
@@ -282,6 +293,7 @@ void GameController::StartGame() {
     }
     gameReady = true;
     GameStarted = true;
+    if (CurveWorldManager* bending = CurveWorldManager::Instance()) bending->StartCurving();
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayHornSound();
 }
 
@@ -289,6 +301,7 @@ void GameController::FinishGame() {
     gameOver = true;
     if (EngineSoundController* sound = EngineSoundController::instance.Get()) sound->StopEngine();
     if (SoundManager* sound = SoundManager::instance.Get()) sound->StopHornSound();
+    if (CarCamera* camera = carCamera.Get()) camera->speed = 0.0f;
     if (GameInterface* display = GameInterface::instance) display->Invoke("OpenReviveWindow", 0.0f);
 }
 

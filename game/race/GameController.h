@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "game/data/CarsData.h"
 
+class CarCamera;
 class PlayerCarControl;
 
 class GameController : public engine::Component {
@@ -33,6 +34,8 @@ public:
 
     // Set in the scene. The left edge of the first lane and the right edge of the last are the barriers.
     std::vector<Track> tracks;
+    // The chase camera; when not set, the main camera's.
+    engine::Ref<CarCamera> carCamera;
     // Rolls ahead of the car during the start roll, then is hidden.
     engine::Ref<engine::Object> startCar;
     // Speed of the start roll over time, in units of 20 km/h; it starts below 0 and the roll ends at 0.

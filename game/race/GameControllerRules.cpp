@@ -53,14 +53,12 @@ void GameController::RunRaceRules(float t) {
         return;
     }
 
-    if (gameReady)
-        distanceTravelled =
-            prevDistanceTravelled + std::nearbyint((position.x - startPlayerCarPosition) / 1.33f);
+    distanceTravelled = prevDistanceTravelled + std::nearbyint((position.x - startPlayerCarPosition) / 1.33f);
 }
 
 void GameController::ScoreSpeed(float v, float t) {
     const float multiplier = PlayerCarControl::SpeedingScore;
-    if (v > 60.0f && gameReady)
+    if (v > 60.0f)
         score += std::pow(v / static_cast<float>(SpeedScoreY), static_cast<float>(SpeedScoreZ)) *
                  static_cast<float>(SpeedScoreX) * multiplier * t;
     if (over100) {

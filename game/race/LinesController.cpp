@@ -6,7 +6,8 @@
 #include "game/frame/Global.h"
 
 void LinesController::Start() {
-    if (const TSVManager* tables = TSVManager::instance.Get()) _LineWidth = tables->LineWidth(Global::sceneType);
+    if (const TSVManager* tables = TSVManager::instance.Get())
+        _LineWidth = tables->LineWidth(Global::sceneType);
     for (std::size_t i = 0; i < _Lines.size(); ++i) {
         engine::Object* line = _Lines[i].Get();
         if (!line) continue;

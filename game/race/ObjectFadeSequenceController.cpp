@@ -10,7 +10,8 @@ const engine::MethodTable& ObjectFadeSequenceController::Methods() const {
 
 void ObjectFadeSequenceController::Start() {
     for (const TimedObject& step : objects)
-        if (engine::Object* object = step.sceneObject.Get()) engine::Tween::AlphaTo(*object, 0.0f, kFadeSeconds);
+        if (engine::Object* object = step.sceneObject.Get())
+            engine::Tween::AlphaTo(*object, 0.0f, kFadeSeconds);
     for (const TimedObject& step : objects)
         Invoke("SwitchCamera", step.time);
 }

@@ -18,6 +18,7 @@ void ObjectSequenceController::SwitchCamera() {
     if (index > 0)
         if (engine::Object* previous = objects[static_cast<std::size_t>(index - 1)].sceneObject.Get())
             previous->SetActive(false);
-    if (engine::Object* next = objects[static_cast<std::size_t>(index)].sceneObject.Get()) next->SetActive(true);
+    if (engine::Object* next = objects[static_cast<std::size_t>(index)].sceneObject.Get())
+        next->SetActive(true);
     ++index;
 }

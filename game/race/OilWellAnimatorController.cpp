@@ -18,16 +18,16 @@ engine::Routine OilWellAnimatorController::WaitForRace() {
         co_await frame;
     }
     engine::Animator* animator = _Animator.Get();
-    const bool listed = std::any_of(_Animators.begin(), _Animators.end(),
-                                    [animator](const engine::Ref<engine::Animator>& ref) { return ref == animator; });
+    const bool listed =
+        std::any_of(_Animators.begin(), _Animators.end(),
+                    [animator](const engine::Ref<engine::Animator>& ref) { return ref == animator; });
     if (!listed) _Animators.push_back(animator);
 }
 
 void OilWellAnimatorController::OnDestroy() {
     engine::Animator* animator = _Animator.Get();
-    std::erase_if(_Animators, [animator](const engine::Ref<engine::Animator>& ref) {
-        return !ref || ref == animator;
-    });
+    std::erase_if(_Animators,
+                  [animator](const engine::Ref<engine::Animator>& ref) { return !ref || ref == animator; });
 }
 
 void OilWellAnimatorController::PlayAnimations(bool state) {

@@ -19,6 +19,6 @@ void PlaneMover::LateUpdate() {
     engine::Transform& transform = GetTransform();
     float z = transform.Position().z;
     if (_MoveLR) z = std::clamp(z + _CurrentBend.x * _MoveLRFactor, -100.0f, 100.0f);
-    transform.SetPosition({camera->GetTransform().Position().x + _Offset,
-                           _InitPos.y + _CurrentBend.y * _MoveUDFactor, z});
+    transform.SetPosition(
+        {camera->GetTransform().Position().x + _Offset, _InitPos.y + _CurrentBend.y * _MoveUDFactor, z});
 }

@@ -16,7 +16,8 @@ float RoadBlock::GetSize() const {
     float minX = std::numeric_limits<float>::max();
     float maxX = std::numeric_limits<float>::lowest();
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                             (corner & 4) ? 1.0f : -1.0f);
         const glm::vec3 world = glm::vec3(toWorld * glm::vec4(local.center + sign * local.extents, 1.0f));
         minX = std::min(minX, world.x);
         maxX = std::max(maxX, world.x);

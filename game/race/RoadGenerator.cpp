@@ -39,8 +39,7 @@ RoadBlock* RoadGenerator::PickNext(const std::vector<RoadBlock*>& taken, const R
 
 void RoadGenerator::PlaceAfter(RoadBlock& block, const RoadBlock& before) {
     const glm::vec3 at = before.GetTransform().Position();
-    block.GetTransform().SetPosition(
-        {at.x + (before.GetSize() + block.GetSize()) * 0.5f, at.y, at.z});
+    block.GetTransform().SetPosition({at.x + (before.GetSize() + block.GetSize()) * 0.5f, at.y, at.z});
 }
 
 void RoadGenerator::SetStartBlocks() {

@@ -29,7 +29,8 @@ void ShakeCam::Update() {
     const auto time = static_cast<float>(engine::Time::SinceStart());
     engine::Transform& transform = GetTransform();
     if (type == NoiseType::Position || type == NoiseType::Dual)
-        transform.SetLocalPosition(position + SmoothNoise(time, positionShakeSpeed, 0.0f) * positionShakeRange);
+        transform.SetLocalPosition(position +
+                                   SmoothNoise(time, positionShakeSpeed, 0.0f) * positionShakeRange);
     if (type == NoiseType::Rotation || type == NoiseType::Dual) {
         const glm::vec3 euler = engine::Transform::EulerFromQuat(initialRotation) +
                                 SmoothNoise(time, rotationShakeSpeed, 113.0f) * rotationShakeRange;

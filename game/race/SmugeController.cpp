@@ -12,7 +12,8 @@ const engine::MethodTable& SmugeController::Methods() const {
 
 void SmugeController::ShowCell() {
     if (auto* renderer = GetComponent<engine::MeshRenderer>())
-        if (engine::Material* material = renderer->GetMaterial()) material->SetTextureOffset("_MainTex", {x, y});
+        if (engine::Material* material = renderer->GetMaterial())
+            material->SetTextureOffset("_MainTex", {x, y});
 }
 
 void SmugeController::Start() {

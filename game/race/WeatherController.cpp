@@ -102,18 +102,21 @@ void WeatherController::SetSkyMaterial(int id) {
     auto material = std::make_shared<engine::Material>("Skybox");
     material->SetName(name);
     material->SetColor("_Color", engine::Color(1.0f));
-    material->SetTexture("_MainTex", std::make_shared<const engine::Texture>(engine::Texture{name, 0, 0, {}}));
+    material->SetTexture("_MainTex",
+                         std::make_shared<const engine::Texture>(engine::Texture{name, 0, 0, {}}));
     renderer->SetSharedMaterial(std::move(material));
 }
 
 void WeatherController::SetAmplifierTexture(int id) {
     const std::string name = "AmplifierTextures/" + LocationName() + "_texture_" + std::to_string(id);
     if (ImageExists(name))
-        engine::gl::ColorGrading::lookup = std::make_shared<const engine::Texture>(engine::Texture{name, 0, 0, {}});
+        engine::gl::ColorGrading::lookup =
+            std::make_shared<const engine::Texture>(engine::Texture{name, 0, 0, {}});
     else
         engine::gl::ColorGrading::lookup.reset();
     const bool moon = id == 2 || Global::sceneType == Global::night_city;
-    if (const engine::PrefabRef body = engine::Resources::LoadTemplate(moon ? "moon" : "sun_" + LocationName()))
+    if (const engine::PrefabRef body =
+            engine::Resources::LoadTemplate(moon ? "moon" : "sun_" + LocationName()))
         engine::Instantiate(body);
 }
 

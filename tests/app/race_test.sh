@@ -28,6 +28,7 @@ for mode in one_line two_line; do
   line="$(race "$mode" --race "$mode" --straight --seed 3 --seconds 300)"
   expect_end "$line" crash
   (( $(field crashes "$line") >= 1 )) || fail "a crash end without a crash" "$line"
+  [[ "$(field livesLeft "$line")" == 0 ]] || fail "the race ended with lives left" "$line"
 done
 
 # The timed modes end when their 90-second clock runs out, crashes or not.
@@ -36,6 +37,7 @@ for mode in time_challenge daily_race; do
   expect_end "$line" clock
   awk -v s="$(field simSeconds "$line")" 'BEGIN { exit !(s >= 90 && s < 150) }' ||
     fail "the clock did not run 90 seconds" "$line"
+  if [[ "$mode" == time_challenge ]]; then timed="$line"; fi
 done
 
 # A free ride has no end of its own: the driver stops it.
@@ -49,6 +51,9 @@ line="$(race buttons --race one_line --steering buttons --seed 9 --seconds 20)"
 
 # The same arguments give the same race; only the wall time differs.
 again="$(race time_challenge_again --race time_challenge --seed 5 --seconds 300)"
-first="$(race time_challenge_first --race time_challenge --seed 5 --seconds 300)"
-[[ "${first%,\"wallSeconds\"*}" == "${again%,\"wallSeconds\"*}" ]] || fail "two runs differ" "$first / $again"
+[[ "${timed%,\"wallSeconds\"*}" == "${again%,\"wallSeconds\"*}" ]] || fail "two runs differ" "$timed / $again"
+
+if "$game" --headless --data-dir "$data/bad" --race one_way >/dev/null 2>&1; then
+  fail "an unknown play mode was accepted" "--race one_way"
+fi
 echo "races ok"

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <unistd.h>
@@ -48,6 +49,9 @@ struct RateCase {
     float pointsPerSecond;
     float over100Seconds;
 };
+void PrintTo(const RateCase& c, std::ostream* out) {
+    *out << c.speedKmh << " km/h";
+}
 
 class ScoreRateTest : public GameControllerTest, public ::testing::WithParamInterface<RateCase> {};
 
@@ -86,6 +90,9 @@ struct WrongWayCase {
     bool counted;
     float speedPointsPerSecond = kPointsAt120;
 };
+void PrintTo(const WrongWayCase& c, std::ostream* out) {
+    *out << "play mode " << c.mode;
+}
 
 class WrongWayTest : public GameControllerTest, public ::testing::WithParamInterface<WrongWayCase> {};
 
@@ -121,6 +128,9 @@ struct ClockCase {
     Global::PlayModeType mode;
     bool timed;
 };
+void PrintTo(const ClockCase& c, std::ostream* out) {
+    *out << "play mode " << c.mode;
+}
 
 class ClockTest : public GameControllerTest, public ::testing::WithParamInterface<ClockCase> {};
 
@@ -216,6 +226,9 @@ struct BuildCase {
     int carID;
     float topGearMaxRPM;
 };
+void PrintTo(const BuildCase& c, std::ostream* out) {
+    *out << "car " << c.carID;
+}
 
 class BuildTest : public GameControllerTest, public ::testing::WithParamInterface<BuildCase> {};
 

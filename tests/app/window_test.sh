@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# kolvo-drive opens its window under Xvfb (Mesa's software renderer), plays its first frames from a fresh data
+# folder, writes a 1280 x 720 PNG screenshot and reports its frame times. (What the picture shows is checked
+# pixel by pixel by the renderer's own tests, tests/engine/gl.)
+set -euo pipefail
+game="$1"
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+# The desktop's own libraries keep a little memory until exit; that is not ours to report.
+export LSAN_OPTIONS="suppressions=$source_dir/tests/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+shot="$work/first.png"
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$game" --data-dir "$work/data" --frames 90 --screenshot "$shot" --stats >"$work/out" 2>"$work/err" ||
+  { echo "the window run failed:"; cat "$work/err"; exit 1; }
+[[ -s "$shot" ]] || { echo "no screenshot written"; cat "$work/err"; exit 1; }
+# The PNG header: signature, then the IHDR chunk with width and height (big endian).
+read -r signature < <(od -An -tx1 -N8 "$shot" | tr -d ' \n'; echo)
+[[ "$signature" == "89504e470d0a1a0a" ]] || { echo "not a PNG: $signature"; exit 1; }
+size="$(od -An -tu1 -j16 -N8 "$shot" | tr -s ' ' | sed 's/^ //')"
+read -r w3 w2 w1 w0 h3 h2 h1 h0 <<<"$size"
+width=$(( (w3 << 24) | (w2 << 16) | (w1 << 8) | w0 ))
+height=$(( (h3 << 24) | (h2 << 16) | (h1 << 8) | h0 ))
+(( width == 1280 && height == 720 )) || { echo "screenshot is ${width}x${height}"; exit 1; }
+grep -q "stats (whole run): 90 frames" "$work/err" || { echo "no frame statistics:"; cat "$work/err"; exit 1; }
+echo "window ok: ${width}x${height}; $(grep 'whole run' "$work/err")"
