@@ -1,6 +1,7 @@
 #include "engine/gl/MeshCache.h"
 
 #include <bit>
+#include <cmath>
 #include <unordered_map>
 
 namespace engine::gl {
@@ -60,13 +61,11 @@ std::vector<Vertex> MeshCache::Vertices(const Mesh& mesh) {
     return vertices;
 }
 
-void MeshCache::Subdivide(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, float maxEdge,
-                          std::size_t maxTriangles) {
-    const float limit = maxEdge * maxEdge;
+void MeshCache::Subdivide(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, glm::vec3 ahead,
+                          float maxEdge, std::size_t maxTriangles) {
     while (true) {
         const auto longEdge = [&](std::uint32_t a, std::uint32_t b) {
-            const glm::vec3 d = vertices[a].position - vertices[b].position;
-            return glm::dot(d, d) > limit;
+            return std::abs(glm::dot(vertices[a].position - vertices[b].position, ahead)) > maxEdge;
         };
         // Each split edge grows the mesh by one or two triangles per side; stop while it still fits.
         std::size_t splits = 0;
@@ -136,9 +135,15 @@ void MeshCache::Subdivide(std::vector<Vertex>& vertices, std::vector<std::uint32
     }
 }
 
-const MeshCache::Uploaded* MeshCache::Get(const std::shared_ptr<Mesh>& mesh, bool bendable) {
+const MeshCache::Uploaded* MeshCache::Get(const std::shared_ptr<Mesh>& mesh, glm::vec3 ahead) {
     if (!mesh) return nullptr;
-    Entry& entry = entries_[{mesh.get(), bendable}];
+    // A mesh that is short along the way needs no cuts, whichever way it turns: one copy serves them all.
+    const Bounds bounds = mesh->LocalBounds();
+    if (2.0f * glm::dot(bounds.extents, glm::abs(ahead)) <= MaxEdge) ahead = glm::vec3(0.0f);
+    // Nearby directions share a copy, so a camera that turns a little does not cut the mesh again.
+    const glm::ivec3 quantised(glm::round(ahead * 4.0f));
+    ahead = glm::vec3(quantised) / 4.0f;
+    Entry& entry = entries_[{mesh.get(), quantised}];
     entry.lastUsed = frame_;
     const std::uint64_t fingerprint = Fingerprint(*mesh);
     // The same address may now hold another mesh, or the mesh may have been edited.
@@ -151,9 +156,8 @@ const MeshCache::Uploaded* MeshCache::Get(const std::shared_ptr<Mesh>& mesh, boo
             Uploaded& up = *entry.gpu;
             up.vertices = Vertices(*mesh);
             up.indices = mesh->indices;
-            if (bendable) Subdivide(up.vertices, up.indices, MaxEdge, MaxTriangles);
+            if (quantised != glm::ivec3(0)) Subdivide(up.vertices, up.indices, ahead, MaxEdge, MaxTriangles);
             up.gpu.Upload(up.vertices, up.indices);
-            const Bounds bounds = mesh->LocalBounds();
             up.centre = bounds.center;
             up.radius = glm::length(bounds.extents);
         } else {

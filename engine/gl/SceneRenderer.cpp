@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -109,8 +106,9 @@ struct SceneRenderer::Item {
 };
 
 SceneRenderer::SceneRenderer()
-    : layout_(faces_), atlas_(faces_), texts_(layout_, atlas_) {
+    : surface_(false), cutting_(true), layout_(faces_), atlas_(faces_), texts_(layout_, atlas_) {
     if (!surface_.Ok()) error_ = "surface shader: " + surface_.Error();
+    if (!cutting_.Ok()) error_ += "cutting surface shader: " + cutting_.Error();
     if (!weather_.Ok()) error_ += "weather shader: " + weather_.Error();
     if (!grading_.Ok()) error_ += "grading shader: " + grading_.Error();
     UploadQuad(centredQuad_, glm::vec2(-0.5f), glm::vec2(0.5f));
@@ -200,8 +198,72 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     for (glm::vec4& plane : frame.planes)
         plane /= glm::length(glm::vec3(plane));
 
-    surface_.Use();
-    const auto& at = surface_.At();
+    frame.bend = frame.perspective && WorldBend::enabled;
+    const Object* pivot = WorldBend::pivot.Get();
+    const Transform& origin = pivot ? pivot->GetTransform() : camera.GetTransform();
+    glm::vec3 forward = origin.Forward();
+    forward.y = 0.0f;
+    frame.bendForward = glm::length(forward) > 0.0f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, 1.0f);
+    frame.bendOrigin = origin.Position();
+    frame.bendSize = frame.bend ? std::abs(WorldBend::bend.x) + std::abs(WorldBend::bend.y) : 0.0f;
+    SetView(cutting_, camera, frame);
+    SetView(surface_, camera, frame);
+    current_ = &surface_;
+
+    std::vector<Item> opaque;
+    std::vector<Item> blended;
+    Collect(camera, frame, opaque, blended);
+    // Near first, so hidden surfaces fail the depth test before they are shaded.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.sequence < b.sequence;
+    });
+
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    for (Batch& batch : batches_) {
+        batch.vertices.clear();
+        batch.indices.clear();
+    }
+    std::vector<const Item*> alone;
+    for (const Item& item : opaque) {
+        const bool mergeable = item.source && item.look.decal == 0 && item.look.fill == kNoFill &&
+                               item.source->vertices.size() <= MergeVertexLimit;
+        if (mergeable)
+            Merge(item);
+        else
+            alone.push_back(&item);
+    }
+    // The merged draws hold the small things in front (cars, props); the big ones behind them come after.
+    DrawBatches();
+    for (const Item* item : alone)
+        DrawItem(*item, true);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const Item& item : blended) {
+        // Texts and sprites are seen from either side (a flipped sprite turns its back).
+        if (item.kind == Item::Kind::Mesh)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        DrawItem(item, false);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    if (weather && (Weather::rain > 0.0f || Weather::snow > 0.0f)) {
+        weather_.Draw(frame.viewProjection, frame.cameraPosition, frame.cameraForward, seconds, Weather::rain,
+                      Weather::snow, static_cast<float>(h));
+        ++counts_.drawCalls;
+    }
+}
+
+void SceneRenderer::SetView(SurfaceShader& shader, const Camera& camera, const Frame& frame) {
+    shader.Use();
+    const auto& at = shader.At();
     glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
     glUniform3fv(at.cameraPosition, 1, glm::value_ptr(frame.cameraPosition));
     const bool night = Lighting::night;
@@ -228,89 +290,19 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
                               ? glm::vec2(camera.FarClipPlane() * 0.55f, camera.FarClipPlane() * 0.98f)
                               : glm::vec2(0.0f);
     glUniform2fv(at.fog, 1, glm::value_ptr(fog));
+    const Color background = camera.BackgroundColor();
     glUniform3f(at.fogColor, background.r, background.g, background.b);
 
-    frame.bend = frame.perspective && WorldBend::enabled;
     glUniform1i(at.bendOn, frame.bend ? 1 : 0);
     if (frame.bend) {
-        const Object* pivot = WorldBend::pivot.Get();
-        const Transform& origin = pivot ? pivot->GetTransform() : camera.GetTransform();
-        glm::vec3 forward = origin.Forward();
-        forward.y = 0.0f;
-        forward = glm::length(forward) > 0.0f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, 1.0f);
+        const glm::vec3& forward = frame.bendForward;
         const glm::vec3 right(forward.z, 0.0f, -forward.x);
-        frame.bendOrigin = origin.Position();
-        frame.bendForward = forward;
-        frame.bendSize = std::abs(WorldBend::bend.x) + std::abs(WorldBend::bend.y);
         glUniform3fv(at.bendOrigin, 1, glm::value_ptr(frame.bendOrigin));
         glUniform3fv(at.bendForward, 1, glm::value_ptr(forward));
         glUniform3fv(at.bendRight, 1, glm::value_ptr(right));
         glUniform2fv(at.bend, 1, glm::value_ptr(WorldBend::bend));
     }
 
-    using C = std::chrono::steady_clock; static double tc=0, tm=0, tb=0, to=0, tbl=0; static int nf=0;
-    auto d=[](auto a, auto b){return std::chrono::duration<double>(b-a).count()*1000;};
-    auto t0 = C::now();
-    std::vector<Item> opaque;
-    std::vector<Item> blended;
-    Collect(camera, frame, opaque, blended);
-    auto t1 = C::now();
-    // Near first, so hidden surfaces fail the depth test before they are shaded.
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
-        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.sequence < b.sequence;
-    });
-
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    for (Batch& batch : batches_) {
-        batch.vertices.clear();
-        batch.indices.clear();
-    }
-    std::vector<const Item*> alone;
-    for (const Item& item : opaque) {
-        const bool mergeable = item.source && item.look.decal == 0 && item.look.fill == kNoFill &&
-                               item.source->vertices.size() <= MergeVertexLimit;
-        if (mergeable)
-            Merge(item);
-        else
-            alone.push_back(&item);
-    }
-    auto t2 = C::now();
-    if (std::getenv("FINISH")) glFinish();
-    auto t2b = C::now(); static double tf=0; tf+=d(t2,t2b);
-    DrawBatches();
-    if (std::getenv("FINISH")) glFinish();
-    auto t3 = C::now();
-    for (const Item* item : alone)
-        DrawItem(*item);
-    if (std::getenv("FINISH")) glFinish();
-    auto t4 = C::now();
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    for (const Item& item : blended) {
-        // Texts and sprites are seen from either side (a flipped sprite turns its back).
-        if (item.kind == Item::Kind::Mesh)
-            glEnable(GL_CULL_FACE);
-        else
-            glDisable(GL_CULL_FACE);
-        DrawItem(item);
-    }
-    if (std::getenv("FINISH")) glFinish();
-    auto t5 = C::now();
-    tc+=d(t0,t1); tm+=d(t1,t2); tb+=d(t2b,t3); to+=d(t3,t4); tbl+=d(t4,t5);
-    if (++nf % 200 == 0) { std::fprintf(stderr, "collect %.2f merge %.2f prevfinish %.2f batches %.2f alone %.2f (%zu) blended %.2f (%zu) culled %d merged %d\n", tc/100, tm/100, tf/100, tb/100, to/100, alone.size(), tbl/100, blended.size(), counts_.culled, counts_.merged); tc=tm=tb=to=tbl=tf=0; }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
-    if (weather && (Weather::rain > 0.0f || Weather::snow > 0.0f)) {
-        weather_.Draw(frame.viewProjection, frame.cameraPosition, frame.cameraForward, seconds, Weather::rain,
-                      Weather::snow, static_cast<float>(h));
-        ++counts_.drawCalls;
-    }
 }
 
 bool SceneRenderer::Visible(const Frame& frame, const glm::vec3& centre, float radius) const {
@@ -331,12 +323,15 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         const Object& object = renderer->GetObject();
         if (object.IsDestroying() || !mask.Contains(object.Layer())) continue;
-        const MeshCache::Uploaded* source = meshes_.Get(renderer->GetMesh(), frame.perspective);
-        if (!source) continue;
         Item item;
+        item.model = object.GetTransform().LocalToWorld();
+        // The world's camera gets meshes cut along the way ahead, which the bend curves.
+        const glm::vec3 ahead =
+            frame.perspective ? glm::transpose(glm::mat3(item.model)) * frame.bendForward : glm::vec3(0.0f);
+        const MeshCache::Uploaded* source = meshes_.Get(renderer->GetMesh(), ahead);
+        if (!source) continue;
         item.mesh = &source->gpu;
         item.source = source;
-        item.model = object.GetTransform().LocalToWorld();
         const glm::vec3 centre(item.model * glm::vec4(source->centre, 1.0f));
         const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
                                       glm::length(glm::vec3(item.model[2]))});
@@ -414,7 +409,7 @@ SceneRenderer::Look SceneRenderer::LookOf(const Material& material, const Frame&
 }
 
 void SceneRenderer::ApplyLook(const Look& look) {
-    const auto& at = surface_.At();
+    const auto& at = current_->At();
     glUniform4fv(at.color, 1, glm::value_ptr(look.color));
     glUniform1i(at.lit, look.lit ? 1 : 0);
     glUniform1i(at.textureMode, look.texture ? static_cast<int>(SurfaceShader::TextureMode::Color) : 0);
@@ -433,8 +428,14 @@ void SceneRenderer::ApplyLook(const Look& look) {
     glUniform3fv(at.emission, 1, glm::value_ptr(look.emission));
 }
 
-void SceneRenderer::DrawItem(const Item& item) {
-    const auto& at = surface_.At();
+void SceneRenderer::DrawItem(const Item& item, bool opaque) {
+    // Only an opaque surface with a fill needs pixels cut away; everything else keeps the early depth test.
+    SurfaceShader& wanted = opaque && item.look.fill != kNoFill ? cutting_ : surface_;
+    if (current_ != &wanted) {
+        current_ = &wanted;
+        current_->Use();
+    }
+    const auto& at = current_->At();
     glUniformMatrix4fv(at.model, 1, GL_FALSE, glm::value_ptr(item.model));
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
     glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -475,7 +476,11 @@ void SceneRenderer::Merge(const Item& item) {
 }
 
 void SceneRenderer::DrawBatches() {
-    const auto& at = surface_.At();
+    if (current_ != &surface_) {
+        current_ = &surface_;
+        current_->Use();
+    }
+    const auto& at = current_->At();
     const glm::mat4 identity(1.0f);
     const glm::mat3 identity3(1.0f);
     Look plain;
@@ -504,6 +509,7 @@ void SceneRenderer::DrawCanvases(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glViewport(0, 0, width, height);
+    current_ = &surface_;
     surface_.Use();
     const auto& at = surface_.At();
     const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);

@@ -79,13 +79,16 @@ private:
     bool Visible(const Frame& frame, const glm::vec3& centre, float radius) const;
     Look LookOf(const Material& material, const Frame& frame);
     void ApplyLook(const Look& look);
-    void DrawItem(const Item& item);
+    void SetView(SurfaceShader& shader, const Camera& camera, const Frame& frame);
+    void DrawItem(const Item& item, bool opaque);
     void Merge(const Item& item);
     void DrawBatches();
     void DrawCanvases(int width, int height);
     void DrawCanvasElement(const Transform& element, const glm::mat4& toPixels);
 
     SurfaceShader surface_;
+    SurfaceShader cutting_;
+    SurfaceShader* current_ = &surface_;
     MeshCache meshes_;
     TextureCache textures_;
     FontFaces faces_;

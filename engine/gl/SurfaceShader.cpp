@@ -1,10 +1,12 @@
 #include "engine/gl/SurfaceShader.h"
 
+#include <string>
+
 namespace engine::gl {
 
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
@@ -47,7 +49,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(#version 330 core
+constexpr const char* kFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -78,7 +80,10 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
-    if (vRawUv.x < uFill.x || vRawUv.x > uFill.y) discard;
+    bool outside = vRawUv.x < uFill.x || vRawUv.x > uFill.y;
+#ifdef CUTS
+    if (outside) discard;
+#endif
     vec4 base = uColor * vTint;
     // Images are stored from their top row; texture coordinates count from the bottom.
     if (uTextureMode == 1) base *= texture(uMainTex, vec2(vUv.x, 1.0 - vUv.y));
@@ -87,7 +92,11 @@ void main() {
         vec4 decal = texture(uDecalTex, vec2(vRawUv.x, 1.0 - vRawUv.y)) * uDecalColor;
         base.rgb = mix(base.rgb, decal.rgb, decal.a);
     }
+#ifdef CUTS
     if (base.a <= 0.002) discard;
+#else
+    if (outside) base.a = 0.0;
+#endif
     vec3 color = base.rgb;
     if (uLit != 0) {
         vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
@@ -120,7 +129,9 @@ void main() {
 
 }  // namespace
 
-SurfaceShader::SurfaceShader() : program_(kVertex, kFragment) {
+SurfaceShader::SurfaceShader(bool cuts)
+    : program_(std::string("#version 330 core\n") + kVertex,
+               std::string("#version 330 core\n") + (cuts ? "#define CUTS 1\n" : "") + kFragment) {
     if (!program_.Ok()) return;
     auto at = [this](const char* name) { return program_.Location(name); };
     at_ = {at("uModel"),         at("uViewProjection"), at("uNormalMatrix"),  at("uUvTransform"),

@@ -20,22 +20,27 @@ float Area(const std::vector<engine::gl::Vertex>& v, const std::vector<std::uint
     return area;
 }
 
-TEST(MeshCacheTest, LongTrianglesAreCutWithoutCracks) {
+TEST(MeshCacheTest, LongTrianglesAreCutAlongTheWayWithoutCracks) {
+    // 60 wide, 200 along the way ahead (its y).
     const auto quad = engine::Mesh::Quad(60.0f, 200.0f);
     std::vector<engine::gl::Vertex> vertices = MeshCache::Vertices(*quad);
     std::vector<std::uint32_t> indices = quad->indices;
-    MeshCache::Subdivide(vertices, indices, MeshCache::MaxEdge, MeshCache::MaxTriangles);
+    MeshCache::Subdivide(vertices, indices, {0.0f, 1.0f, 0.0f}, MeshCache::MaxEdge, MeshCache::MaxTriangles);
 
     ASSERT_GT(indices.size(), quad->indices.size());
-    // Every edge is short, the quad keeps its area and winding (it faces -z)...
+    // Every edge is short along the way (across it, edges keep their length), the quad keeps its area and
+    // winding (it faces -z)...
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> uses;
+    bool wideEdge = false;
     for (std::size_t t = 0; t < indices.size(); t += 3)
         for (int e = 0; e < 3; ++e) {
             const std::uint32_t a = indices[t + e];
             const std::uint32_t b = indices[t + (e + 1) % 3];
-            EXPECT_LE(glm::distance(vertices[a].position, vertices[b].position), MeshCache::MaxEdge + 1e-3f);
+            EXPECT_LE(std::abs(vertices[a].position.y - vertices[b].position.y), MeshCache::MaxEdge + 1e-3f);
+            wideEdge |= std::abs(vertices[a].position.x - vertices[b].position.x) > 59.0f;
             ++uses[{std::min(a, b), std::max(a, b)}];
         }
+    EXPECT_TRUE(wideEdge) << "no cuts across the way";
     EXPECT_NEAR(Area(vertices, indices, {0.0f, 0.0f, -1.0f}), 60.0f * 200.0f, 1.0f);
     // ...and no vertex sits in the middle of a neighbour's edge: an edge used once lies on the quad's rim.
     for (const auto& [edge, count] : uses) {
@@ -54,13 +59,13 @@ TEST(MeshCacheTest, SmallMeshesStayAsTheyAreAndHugeOnesStopAtTheLimit) {
     const auto box = engine::Mesh::Box(glm::vec3(2.0f));
     std::vector<engine::gl::Vertex> vertices = MeshCache::Vertices(*box);
     std::vector<std::uint32_t> indices = box->indices;
-    MeshCache::Subdivide(vertices, indices, MeshCache::MaxEdge, MeshCache::MaxTriangles);
+    MeshCache::Subdivide(vertices, indices, {1.0f, 0.0f, 0.0f}, MeshCache::MaxEdge, MeshCache::MaxTriangles);
     EXPECT_EQ(indices, box->indices);
 
     const auto huge = engine::Mesh::Quad(5000.0f, 5000.0f);
     vertices = MeshCache::Vertices(*huge);
     indices = huge->indices;
-    MeshCache::Subdivide(vertices, indices, MeshCache::MaxEdge, MeshCache::MaxTriangles);
+    MeshCache::Subdivide(vertices, indices, {0.7f, 0.7f, 0.0f}, MeshCache::MaxEdge, MeshCache::MaxTriangles);
     EXPECT_LE(indices.size() / 3, MeshCache::MaxTriangles);
     EXPECT_GT(indices.size() / 3, MeshCache::MaxTriangles / 8);
 }
