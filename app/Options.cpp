@@ -10,11 +10,26 @@ bool ParseCount(std::string_view text, int& value) {
     return ec == std::errc() && end == text.data() + text.size() && value >= 0;
 }
 
+// WIDTHxHEIGHT, each from 64 to 16384 pixels.
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    int w = 0;
+    int h = 0;
+    if (x == std::string_view::npos || !ParseCount(text.substr(0, x), w) ||
+        !ParseCount(text.substr(x + 1), h))
+        return false;
+    if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 const char* Usage() {
     return "usage: kolvo-drive [--headless] [--frames N] [--data-dir DIR] [--birth-date DD.MM.YYYY] [--offline]\n"
-           "                   [--verbose]\n";
+           "                   [--verbose] [--size WxH] [--fullscreen] [--no-vsync] [--stats]\n"
+           "                   [--screenshot FILE.png --frames N]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -51,10 +66,34 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.birthDate = std::string(*v);
+        } else if (arg == "--size") {
+            auto v = value();
+            if (!v || !ParseSize(*v, options.window.width, options.window.height)) {
+                error = "--size needs WIDTHxHEIGHT";
+                return std::nullopt;
+            }
+        } else if (arg == "--fullscreen") {
+            options.window.fullscreen = true;
+        } else if (arg == "--no-vsync") {
+            options.window.vsync = false;
+        } else if (arg == "--stats") {
+            options.window.stats = true;
+        } else if (arg == "--screenshot") {
+            auto v = value();
+            if (!v || v->empty()) {
+                error = "--screenshot needs a file";
+                return std::nullopt;
+            }
+            options.window.screenshot = std::string(*v);
         } else {
             error = "unknown argument: " + std::string(arg);
             return std::nullopt;
         }
+    }
+    options.window.frames = options.extraFrames;
+    if (!options.window.screenshot.empty() && (options.headless || options.extraFrames == 0)) {
+        error = "--screenshot needs the window and --frames N";
+        return std::nullopt;
     }
     return options;
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/WindowApp.h"
+
 struct Options {
     bool headless = false;
     int extraFrames = 0;
@@ -11,6 +13,8 @@ struct Options {
     std::string birthDate = "01.01.1990";
     bool offline = false;
     bool verbose = false;
+    // Without --headless: --size WxH, --fullscreen, --no-vsync, --stats, --screenshot FILE (with --frames N).
+    WindowOptions window;
 };
 
 // Parses argv; on a bad argument returns nothing and fills error.

@@ -4,6 +4,7 @@
 #include "app/HeadlessBoot.h"
 #include "app/Options.h"
 #include "app/RaceDriver.h"
+#include "app/WindowApp.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -21,11 +22,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), Usage());
         return 2;
     }
-    if (!options->headless) std::fprintf(stderr, "There is no window yet: running headless.\n");
     engine::Log::SetVerbose(options->verbose);
     if (!options->dataDir.empty()) platform::Files::SetDataDir(options->dataDir);
     platform::Device::SetOffline(options->offline);
-    platform::Sharing::SetHeadless(true);
+    // A scripted window run (a screenshot) opens no browser.
+    platform::Sharing::SetHeadless(options->headless || !options->window.screenshot.empty());
     platform::Prefs::Install(std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
 
     int status = 0;
@@ -33,8 +34,9 @@ int main(int argc, char** argv) {
         engine::Engine engine;
         engine.AddHook(engine::FramePhase::EndOfFrame, [] { platform::Prefs::Current().CommitFrame(); });
         content::Register(engine);
-        BootResult boot = BootToMainMenu(engine, *options);
-        if (boot.reachedMenu) {
+        if (!options->headless) {
+            status = RunWindow(engine, options->window);
+        } else if (BootResult boot = BootToMainMenu(engine, *options); boot.reachedMenu) {
             engine.Run(options->extraFrames);
         } else {
             std::fprintf(stderr, "error: %s\n", boot.error.c_str());

@@ -51,11 +51,13 @@ void Synth::Add(float startSeconds, float seconds, const Tone& tone) {
     const auto count = static_cast<std::size_t>(seconds * kSampleRate);
     if (tone.hzFrom <= 0.0f) return;
     const float hzTo = tone.hzTo > 0.0f ? tone.hzTo : tone.hzFrom;
+    // Most notes hold their pitch: a ratio of one gives the start pitch at every step without the power.
+    const float glide = hzTo / tone.hzFrom;
     double phase = 0.0;
     for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
         const float t = static_cast<float>(i) / kSampleRate;
         const float along = seconds > 0.0f ? t / seconds : 0.0f;
-        float hz = tone.hzFrom * std::pow(hzTo / tone.hzFrom, along);
+        float hz = glide == 1.0f ? tone.hzFrom : tone.hzFrom * std::pow(glide, along);
         if (tone.vibratoHz > 0.0f)
             hz *= 1.0f + tone.vibratoDepth * static_cast<float>(std::sin(kTwoPi * tone.vibratoHz * t));
         samples_[first + i] += Oscillate(tone.wave, phase) * tone.gain * Level(tone.envelope, t, seconds);

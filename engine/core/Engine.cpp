@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -39,8 +40,8 @@ void Engine::Step(float frameSeconds) {
     invoker_.Tick();
     routines_.Tick(false);
     RunStarts();
-    ForEachLive([](Component& c) { c.Update(); });
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachLive([](Component& c) { c.Update(); }, &Live::update);
+    ForEachLive([](Component& c) { c.LateUpdate(); }, &Live::lateUpdate);
     RunHooks(FramePhase::Physics);
     RunHooks(FramePhase::Render);
     routines_.Tick(true);
@@ -127,15 +128,29 @@ void Engine::RemoveHook(int id) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    std::vector<std::function<void()>> due;
+    // Copies, so hooks may add or remove hooks while they run; the list's storage is kept for the next phase.
+    std::vector<std::function<void()>> due = std::move(spareHooks_);
+    due.clear();
     for (const Hook& h : hooks_)
         if (h.phase == phase) due.push_back(h.call);
     for (auto& call : due)
         call();
+    due.clear();
+    spareHooks_ = std::move(due);
 }
 
 void Engine::OnComponentAttached(Component& component) {
-    live_.push_back(&component);
+    // g++ can read the function a virtual call on an object would reach. Where that is the empty base
+    // version the frame loops leave the call out; a function that cannot be told apart is called as before.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Function = void (*)(Component*);
+    const bool update = reinterpret_cast<Function>(component.*(&Component::Update)) !=
+                        reinterpret_cast<Function>(&Component::Update);
+    const bool lateUpdate = reinterpret_cast<Function>(component.*(&Component::LateUpdate)) !=
+                            reinterpret_cast<Function>(&Component::LateUpdate);
+#pragma GCC diagnostic pop
+    live_.push_back({&component, update, lateUpdate});
     if (batchDepth_ > 0)
         batchPending_.push_back(&component);
     else
@@ -207,11 +222,12 @@ void Engine::RunStarts() {
 }
 
 template <class Call>
-void Engine::ForEachLive(Call call) {
+void Engine::ForEachLive(Call call, bool Live::*needed) {
     // Components added during the pass wait for the next frame.
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+        if (needed && !(live_[i].*needed)) continue;
+        Component* c = live_[i].component;
         if (c->destroying_ || !c->started_ || !c->enabled_ || !c->object_->ActiveInHierarchy()) continue;
         call(*c);
     }
@@ -253,8 +269,9 @@ void Engine::FreeDestroyed() {
             }
             if (c->awoken_) c->OnDestroy();
         }
-        live_.erase(std::remove_if(live_.begin(), live_.end(), [](Component* c) { return c->freeing_; }),
-                    live_.end());
+        live_.erase(
+            std::remove_if(live_.begin(), live_.end(), [](const Live& l) { return l.component->freeing_; }),
+            live_.end());
         for (const auto& ref : components) {
             Component* c = ref.Get();
             if (!c || c->object_->destroying_) continue;

@@ -75,13 +75,20 @@ private:
     void FreeDestroyed();
     void FreeObjectNow(Object& object);
     void FreeComponent(Component& component);
+    // A component's own frame calls: those left to the empty base versions are never made, so the frame
+    // loops skip them without touching the component.
+    struct Live {
+        Component* component;
+        bool update;
+        bool lateUpdate;
+    };
     template <class Call>
-    void ForEachLive(Call call);
+    void ForEachLive(Call call, bool Live::*needed = nullptr);
 
     static inline Engine* current_ = nullptr;
 
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Component*> live_;
+    std::vector<Live> live_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> batchPending_;
     std::vector<Ref<Object>> destroyedObjects_;
@@ -92,6 +99,7 @@ private:
         std::function<void()> call;
     };
     std::vector<Hook> hooks_;
+    std::vector<std::function<void()>> spareHooks_;
     int nextHookId_ = 1;
     int batchDepth_ = 0;
     bool shuttingDown_ = false;

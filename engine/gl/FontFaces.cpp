@@ -82,7 +82,9 @@ int FontFaces::FaceFor(const std::vector<int>& chain, char32_t codePoint) {
         const unsigned long long key = (static_cast<unsigned long long>(index) << 32) | codePoint;
         auto found = coverage_.find(key);
         if (found == coverage_.end())
-            found = coverage_.emplace(key, FT_Get_Char_Index(faces_[static_cast<std::size_t>(index)].face, codePoint) != 0)
+            found = coverage_
+                        .emplace(key, FT_Get_Char_Index(faces_[static_cast<std::size_t>(index)].face,
+                                                        codePoint) != 0)
                         .first;
         if (found->second) return index;
     }

@@ -72,7 +72,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(int face, unsigned glyph) {
     if (FT_Load_Glyph(ft, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) == 0) {
         const FT_Bitmap& bitmap = ft->glyph->bitmap;
         const glm::ivec2 size(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
-        entry.bearing = {static_cast<float>(ft->glyph->bitmap_left), static_cast<float>(ft->glyph->bitmap_top)};
+        entry.bearing = {static_cast<float>(ft->glyph->bitmap_left),
+                         static_cast<float>(ft->glyph->bitmap_top)};
         if (size.x > 0 && size.y > 0 && bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
             glm::ivec2 at;
             if (!Place(size, at)) {
@@ -102,7 +103,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(int face, unsigned glyph) {
 glm::vec4 GlyphAtlas::UvRect(const Glyph& glyph) const {
     const float s = static_cast<float>(size_);
     return {static_cast<float>(glyph.texel.x) / s, static_cast<float>(glyph.texel.y) / s,
-            static_cast<float>(glyph.texel.x + glyph.size.x) / s, static_cast<float>(glyph.texel.y + glyph.size.y) / s};
+            static_cast<float>(glyph.texel.x + glyph.size.x) / s,
+            static_cast<float>(glyph.texel.y + glyph.size.y) / s};
 }
 
 void GlyphAtlas::Flush() {

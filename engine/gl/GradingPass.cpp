@@ -64,7 +64,8 @@ GradingPass::~GradingPass() {
 int GradingPass::Slices(const Texture& lookup) {
     const int n = lookup.height;
     if (n < 2 || lookup.width != n * n) return 0;
-    if (lookup.pixels.size() < static_cast<std::size_t>(lookup.width) * static_cast<std::size_t>(n) * 4) return 0;
+    if (lookup.pixels.size() < static_cast<std::size_t>(lookup.width) * static_cast<std::size_t>(n) * 4)
+        return 0;
     return n;
 }
 

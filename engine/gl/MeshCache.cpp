@@ -49,7 +49,8 @@ std::vector<Vertex> MeshCache::Vertices(const Mesh& mesh) {
         const std::uint32_t a = mesh.indices[i];
         const std::uint32_t b = mesh.indices[i + 1];
         const std::uint32_t c = mesh.indices[i + 2];
-        const glm::vec3 face = glm::cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]);
+        const glm::vec3 face =
+            glm::cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]);
         sums[a] += face;
         sums[b] += face;
         sums[c] += face;
@@ -93,13 +94,16 @@ void MeshCache::Subdivide(std::vector<Vertex>& vertices, std::vector<std::uint32
         };
         std::vector<std::uint32_t> next;
         next.reserve(indices.size() * 2);
-        const auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) { next.insert(next.end(), {a, b, c}); };
+        const auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+            next.insert(next.end(), {a, b, c});
+        };
         for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
             const std::uint32_t v[3] = {indices[t], indices[t + 1], indices[t + 2]};
             int split[3];
             int count = 0;
             for (int e = 0; e < 3; ++e) {
-                split[e] = longEdge(v[e], v[(e + 1) % 3]) ? static_cast<int>(middle(v[e], v[(e + 1) % 3])) : -1;
+                split[e] =
+                    longEdge(v[e], v[(e + 1) % 3]) ? static_cast<int>(middle(v[e], v[(e + 1) % 3])) : -1;
                 if (split[e] >= 0) ++count;
             }
             if (count == 0) {
@@ -115,7 +119,8 @@ void MeshCache::Subdivide(std::vector<Vertex>& vertices, std::vector<std::uint32
             } else {
                 // Turn the triangle so that its first edge (v0 -> v1) is split; the winding stays as it was.
                 int first = 0;
-                while (split[first] < 0 || (count == 2 && split[(first + 2) % 3] >= 0)) ++first;
+                while (split[first] < 0 || (count == 2 && split[(first + 2) % 3] >= 0))
+                    ++first;
                 const std::uint32_t a = v[first];
                 const std::uint32_t b = v[(first + 1) % 3];
                 const std::uint32_t c = v[(first + 2) % 3];

@@ -32,8 +32,13 @@ void RealtimeMixer::Publish(const AudioDevice& device) {
     for (const AudioDevice::VoiceState& voice : device.Voices()) {
         if (!voice.clip || voice.clip->Frames() == 0 || snapshot.clipCount == MaxClipVoices) continue;
         snapshot.clips[static_cast<std::size_t>(snapshot.clipCount++)] = {
-            voice.id, voice.clip.get(), voice.seconds, std::clamp(voice.volume, 0.0f, 1.0f),
-            std::max(voice.pitch, 0.0f), voice.loop, voice.paused};
+            voice.id,
+            voice.clip.get(),
+            voice.seconds,
+            std::clamp(voice.volume, 0.0f, 1.0f),
+            std::max(voice.pitch, 0.0f),
+            voice.loop,
+            voice.paused};
         clips.push_back(voice.clip);
     }
     snapshot.engineCount = 0;
@@ -93,10 +98,12 @@ void RealtimeMixer::Mix(float* out, int frames) {
         const std::uint64_t id = snapshot.engineIds[static_cast<std::size_t>(i)];
         int slot = -1;
         for (int v = 0; v < MaxEngineVoices && slot < 0; ++v)
-            if (engineVoices_[static_cast<std::size_t>(v)].used && engineVoices_[static_cast<std::size_t>(v)].id == id)
+            if (engineVoices_[static_cast<std::size_t>(v)].used &&
+                engineVoices_[static_cast<std::size_t>(v)].id == id)
                 slot = v;
         for (int v = 0; v < MaxEngineVoices && slot < 0; ++v)
-            if (!engineVoices_[static_cast<std::size_t>(v)].used && !engineSeen[static_cast<std::size_t>(v)]) {
+            if (!engineVoices_[static_cast<std::size_t>(v)].used &&
+                !engineSeen[static_cast<std::size_t>(v)]) {
                 slot = v;
                 engineVoices_[static_cast<std::size_t>(v)] = {};
                 engineVoices_[static_cast<std::size_t>(v)].id = id;
@@ -115,7 +122,8 @@ void RealtimeMixer::Mix(float* out, int frames) {
     framesSinceSnapshot_ += frames;
 }
 
-void RealtimeMixer::MixClip(const ClipState& state, ClipVoice& voice, float* out, int frames, double sinceSnapshot) {
+void RealtimeMixer::MixClip(const ClipState& state, ClipVoice& voice, float* out, int frames,
+                            double sinceSnapshot) {
     const AudioClip& clip = *state.clip;
     const double length = clip.Frames();
     const double step = static_cast<double>(clip.SampleRate()) / sampleRate_ * state.pitch;
@@ -161,12 +169,14 @@ void RealtimeMixer::MixClip(const ClipState& state, ClipVoice& voice, float* out
     voice.gain = to;
 }
 
-void RealtimeMixer::MixEngine(const EngineSound& sound, float listener, EngineVoice& voice, float* out, int frames) {
+void RealtimeMixer::MixEngine(const EngineSound& sound, float listener, EngineVoice& voice, float* out,
+                              int frames) {
     // Each parameter is read once per mix, straight from the game's atomics.
     const bool playing = sound.IsPlaying();
     const float rpm = std::clamp(sound.Rpm(), 0.0f, 20000.0f);
     const float load = std::clamp(sound.Load(), 0.0f, 1.0f);
-    const float target = playing ? std::clamp(sound.Volume(), 0.0f, 1.0f) * std::clamp(listener, 0.0f, 1.0f) : 0.0f;
+    const float target =
+        playing ? std::clamp(sound.Volume(), 0.0f, 1.0f) * std::clamp(listener, 0.0f, 1.0f) : 0.0f;
     if (target <= 0.0f && voice.gain <= 0.0f) return;
     const auto rate = static_cast<float>(sampleRate_);
     if (voice.rpm < 0.0f) voice.rpm = rpm;

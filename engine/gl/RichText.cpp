@@ -26,9 +26,10 @@ std::optional<glm::vec4> ParseColor(std::string_view value) {
         std::array<int, 8> digits{};
         for (std::size_t i = 0; i < hex.size(); ++i)
             if ((digits[i] = HexDigit(hex[i])) < 0) return std::nullopt;
-        if (hex.size() == 3)
-            return glm::vec4(digits[0] / 15.0f, digits[1] / 15.0f, digits[2] / 15.0f, 1.0f);
-        auto byte = [&](std::size_t i) { return static_cast<float>(digits[i] * 16 + digits[i + 1]) / 255.0f; };
+        if (hex.size() == 3) return glm::vec4(digits[0] / 15.0f, digits[1] / 15.0f, digits[2] / 15.0f, 1.0f);
+        auto byte = [&](std::size_t i) {
+            return static_cast<float>(digits[i] * 16 + digits[i + 1]) / 255.0f;
+        };
         return glm::vec4(byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 1.0f);
     }
     struct Named {
@@ -36,10 +37,18 @@ std::optional<glm::vec4> ParseColor(std::string_view value) {
         glm::vec4 color;
     };
     static constexpr std::array<Named, 13> names = {{
-        {"white", {1, 1, 1, 1}},        {"black", {0, 0, 0, 1}},         {"red", {1, 0, 0, 1}},
-        {"green", {0, 0.5f, 0, 1}},     {"lime", {0, 1, 0, 1}},          {"blue", {0, 0, 1, 1}},
-        {"yellow", {1, 0.92f, 0.016f, 1}}, {"cyan", {0, 1, 1, 1}},      {"magenta", {1, 0, 1, 1}},
-        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"orange", {1, 0.65f, 0, 1}},
         {"purple", {0.5f, 0, 0.5f, 1}},
     }};
     for (const Named& named : names)
@@ -85,7 +94,8 @@ std::u32string DecodeUtf8(std::string_view utf8) {
         }
         // Overlong forms, surrogates and values past the last plane are not characters.
         static constexpr char32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (ok && (code < minimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))) ok = false;
+        if (ok && (code < minimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
+            ok = false;
         if (!ok) {
             out.push_back(kReplacement);
             ++i;

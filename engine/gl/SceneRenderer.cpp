@@ -30,6 +30,8 @@ namespace {
 
 // Sprites show this many image pixels per world unit.
 constexpr float kSpritePixelsPerUnit = 100.0f;
+// A thing spanning fewer pixels than this is not drawn.
+constexpr float kSmallestPixels = 1.0f;
 // With no cut set, nothing is cut.
 constexpr glm::vec2 kNoFill(-1e30f, 1e30f);
 
@@ -73,6 +75,9 @@ struct SceneRenderer::Frame {
     bool perspective = true;
     // The view's six planes (inside: dot(plane, point) >= 0), normalised.
     std::array<glm::vec4, 6> planes{};
+    // Pixels per unit of size one unit ahead (perspective): a sphere of radius r at depth d spans about
+    // r / d x this many pixels.
+    float pixelsAtUnit = 0.0f;
     bool bend = false;
     glm::vec3 bendOrigin{0.0f};
     glm::vec3 bendForward{0.0f, 0.0f, 1.0f};
@@ -175,16 +180,16 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     glEnable(GL_SCISSOR_TEST);
     const Color background = camera.BackgroundColor();
     switch (camera.Clear()) {
-    case Camera::ClearFlags::Skybox:
-    case Camera::ClearFlags::SolidColor:
-        glClearColor(background.r, background.g, background.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        break;
-    case Camera::ClearFlags::Depth:
-        glClear(GL_DEPTH_BUFFER_BIT);
-        break;
-    case Camera::ClearFlags::Nothing:
-        break;
+        case Camera::ClearFlags::Skybox:
+        case Camera::ClearFlags::SolidColor:
+            glClearColor(background.r, background.g, background.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::ClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::ClearFlags::Nothing:
+            break;
     }
 
     Frame frame;
@@ -193,6 +198,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     frame.cameraPosition = camera.GetTransform().Position();
     frame.cameraForward = camera.GetTransform().Forward();
     frame.perspective = !camera.Orthographic();
+    if (frame.perspective)
+        frame.pixelsAtUnit =
+            static_cast<float>(h) * 0.5f / std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
     const glm::mat4 m = glm::transpose(frame.viewProjection);
     frame.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     for (glm::vec4& plane : frame.planes)
@@ -214,7 +222,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     std::vector<Item> blended;
     Collect(camera, frame, opaque, blended);
     // Near first, so hidden surfaces fail the depth test before they are shaded.
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Item& a, const Item& b) { return a.depth < b.depth; });
     std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
@@ -302,7 +311,6 @@ void SceneRenderer::SetView(SurfaceShader& shader, const Camera& camera, const F
         glUniform3fv(at.bendRight, 1, glm::value_ptr(right));
         glUniform2fv(at.bend, 1, glm::value_ptr(WorldBend::bend));
     }
-
 }
 
 bool SceneRenderer::Visible(const Frame& frame, const glm::vec3& centre, float radius) const {
@@ -313,6 +321,11 @@ bool SceneRenderer::Visible(const Frame& frame, const glm::vec3& centre, float r
     }
     for (const glm::vec4& plane : frame.planes)
         if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
+    // Far things smaller than a pixel cost a software renderer as much as near ones and show nothing.
+    if (frame.perspective) {
+        const float depth = glm::dot(centre - frame.cameraPosition, frame.cameraForward);
+        if (depth > radius && radius / depth * frame.pixelsAtUnit < kSmallestPixels) return false;
+    }
     return true;
 }
 
@@ -333,8 +346,9 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
         item.mesh = &source->gpu;
         item.source = source;
         const glm::vec3 centre(item.model * glm::vec4(source->centre, 1.0f));
-        const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
-                                      glm::length(glm::vec3(item.model[2]))});
+        const float scale =
+            std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                      glm::length(glm::vec3(item.model[2]))});
         if (!Visible(frame, centre, source->radius * scale)) {
             ++counts_.culled;
             continue;
@@ -404,7 +418,8 @@ SceneRenderer::Look SceneRenderer::LookOf(const Material& material, const Frame&
         const float reflect = material.HasProperty("_ReflectMult") ? material.GetFloat("_ReflectMult") : 1.0f;
         look.specular = glm::vec3(material.GetColor("_SpecularColor")) * reflect;
     }
-    if (material.HasProperty("_EmissionColor")) look.emission = glm::vec3(material.GetColor("_EmissionColor"));
+    if (material.HasProperty("_EmissionColor"))
+        look.emission = glm::vec3(material.GetColor("_EmissionColor"));
     return look;
 }
 
@@ -512,7 +527,8 @@ void SceneRenderer::DrawCanvases(int width, int height) {
     current_ = &surface_;
     surface_.Use();
     const auto& at = surface_.At();
-    const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+    const glm::mat4 pixels =
+        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
     glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(pixels));
     glUniform1i(at.bendOn, 0);
     glUniform1i(at.night, 0);
@@ -524,7 +540,8 @@ void SceneRenderer::DrawCanvases(int width, int height) {
         // The canvas's reference rectangle fits the screen, centred, keeping its shape.
         const Rect area = rect->LocalRect();
         if (area.width <= 0.0f || area.height <= 0.0f) continue;
-        const float scale = std::min(static_cast<float>(width) / area.width, static_cast<float>(height) / area.height);
+        const float scale =
+            std::min(static_cast<float>(width) / area.width, static_cast<float>(height) / area.height);
         const glm::vec2 margin((static_cast<float>(width) - area.width * scale) * 0.5f,
                                (static_cast<float>(height) - area.height * scale) * 0.5f);
         glm::mat4 toPixels = glm::translate(glm::mat4(1.0f), glm::vec3(margin, 0.0f));
@@ -542,7 +559,8 @@ void SceneRenderer::DrawCanvasElement(const Transform& element, const glm::mat4&
     const auto& at = surface_.At();
     const auto* rect = object.GetComponent<RectTransform>();
     for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->OnCanvas() || !graphic->IsActiveAndEnabled() || graphic->color.a <= 0.0f || !rect) continue;
+        if (!graphic->OnCanvas() || !graphic->IsActiveAndEnabled() || graphic->color.a <= 0.0f || !rect)
+            continue;
         const Rect local = rect->LocalRect();
         glm::mat4 model = toPixels * element.LocalToWorld();
         Look look;

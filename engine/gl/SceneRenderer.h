@@ -1,8 +1,9 @@
 #pragma once
 // Draws a frame of the engine's world into the current GL context: every enabled camera in depth order
 // (clear, opaque meshes, then blended meshes, 3D texts and sprites back to front, then weather for the race
-// camera), the colour grading, and the canvases over everything. Reads the engine's registries only; owns
-// the GPU copies of meshes, textures and glyphs. Installs the glyph-exact text measure while it lives.
+// camera), the colour grading, and the canvases over everything. What a camera cannot see is left out and
+// small opaque meshes are merged into a few draws. Reads the engine's registries only; owns the GPU copies
+// of meshes, textures and glyphs. Installs the glyph-exact text measure while it lives.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,7 +52,8 @@ public:
         int drawCalls = 0;
         int texts = 0;
         long triangles = 0;
-        // Meshes left out for lying outside a camera's view, and meshes merged into shared draws.
+        // Meshes left out (outside a camera's view, or smaller than a pixel), and meshes merged into shared
+        // draws.
         int culled = 0;
         int merged = 0;
     };
@@ -75,7 +77,8 @@ private:
         std::unique_ptr<GpuMesh> mesh;
     };
     void DrawCamera(const Camera& camera, bool weather, double seconds);
-    void Collect(const Camera& camera, const Frame& frame, std::vector<Item>& opaque, std::vector<Item>& blended);
+    void Collect(const Camera& camera, const Frame& frame, std::vector<Item>& opaque,
+                 std::vector<Item>& blended);
     bool Visible(const Frame& frame, const glm::vec3& centre, float radius) const;
     Look LookOf(const Material& material, const Frame& frame);
     void ApplyLook(const Look& look);

@@ -134,14 +134,36 @@ SurfaceShader::SurfaceShader(bool cuts)
                std::string("#version 330 core\n") + (cuts ? "#define CUTS 1\n" : "") + kFragment) {
     if (!program_.Ok()) return;
     auto at = [this](const char* name) { return program_.Location(name); };
-    at_ = {at("uModel"),         at("uViewProjection"), at("uNormalMatrix"),  at("uUvTransform"),
-           at("uBendOn"),        at("uBend"),           at("uBendOrigin"),    at("uBendForward"),
-           at("uBendRight"),     at("uColor"),          at("uMainTex"),       at("uTextureMode"),
-           at("uDecalTex"),      at("uHasDecal"),       at("uDecalColor"),    at("uFill"),
-           at("uLit"),           at("uSunDirection"),   at("uSunColor"),      at("uAmbient"),
-           at("uCameraPosition"), at("uSpecular"),      at("uEmission"),      at("uNight"),
-           at("uLampPosition"),  at("uLampDirection"),  at("uLampCos"),       at("uLampRange"),
-           at("uFogColor"),      at("uFog")};
+    at_ = {at("uModel"),
+           at("uViewProjection"),
+           at("uNormalMatrix"),
+           at("uUvTransform"),
+           at("uBendOn"),
+           at("uBend"),
+           at("uBendOrigin"),
+           at("uBendForward"),
+           at("uBendRight"),
+           at("uColor"),
+           at("uMainTex"),
+           at("uTextureMode"),
+           at("uDecalTex"),
+           at("uHasDecal"),
+           at("uDecalColor"),
+           at("uFill"),
+           at("uLit"),
+           at("uSunDirection"),
+           at("uSunColor"),
+           at("uAmbient"),
+           at("uCameraPosition"),
+           at("uSpecular"),
+           at("uEmission"),
+           at("uNight"),
+           at("uLampPosition"),
+           at("uLampDirection"),
+           at("uLampCos"),
+           at("uLampRange"),
+           at("uFogColor"),
+           at("uFog")};
     program_.Use();
     glUniform1i(at_.mainTex, 0);
     glUniform1i(at_.decalTex, 1);

@@ -36,8 +36,9 @@ void TextLayout::Shape(const std::vector<int>& chain, const std::u32string& text
         while (runEnd < end && (IsSpace(text[runEnd]) || faces_.FaceFor(chain, text[runEnd]) == face))
             ++runEnd;
         hb_buffer_clear_contents(buffer_);
-        hb_buffer_add_utf32(buffer_, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
-                            static_cast<unsigned>(runStart), static_cast<int>(runEnd - runStart));
+        hb_buffer_add_utf32(buffer_, reinterpret_cast<const uint32_t*>(text.data()),
+                            static_cast<int>(text.size()), static_cast<unsigned>(runStart),
+                            static_cast<int>(runEnd - runStart));
         hb_buffer_guess_segment_properties(buffer_);
         hb_shape(faces_.GetFace(face).shaper, buffer_, nullptr, 0);
         unsigned count = 0;
@@ -90,7 +91,8 @@ TextBlock TextLayout::Lay(std::string_view font, const StyledText& text, const T
                 // Without a place to break (one word wider than the line) the word is cut here.
                 Line next;
                 if (breakAt > 0) {
-                    next.glyphs.assign(line.glyphs.begin() + static_cast<std::ptrdiff_t>(breakAt), line.glyphs.end());
+                    next.glyphs.assign(line.glyphs.begin() + static_cast<std::ptrdiff_t>(breakAt),
+                                       line.glyphs.end());
                     line.glyphs.resize(breakAt);
                     line.width = widthAtBreak;
                 }
@@ -145,12 +147,18 @@ TextBlock TextLayout::Lay(std::string_view font, const StyledText& text, const T
 }
 
 glm::vec2 TextLayout::Measure(std::string_view font, std::string_view utf8, float fontSize, float wrapWidth) {
+    std::string key(font);
+    key += '\x1f' + std::to_string(fontSize) + '\x1f' + std::to_string(wrapWidth) + '\x1f';
+    key += utf8;
+    if (auto found = measured_.find(key); found != measured_.end()) return found->second;
+    // A bound on what is remembered: a long session meets many texts once (scores, times).
+    if (measured_.size() >= 4096) measured_.clear();
     const float size = fontSize > 0.0f ? fontSize : static_cast<float>(FontFaces::DefaultFontSize);
     const float scale = size / static_cast<float>(FontFaces::ReferencePixels);
     TextStyle style;
     style.wrapWidth = wrapWidth > 0.0f ? wrapWidth / scale : 0.0f;
     const TextBlock block = Lay(font, ParseRichText(utf8, true), style);
-    return block.size * scale;
+    return measured_.emplace(std::move(key), block.size * scale).first->second;
 }
 
 glm::vec2 TextLayout::AnchorOffset(TextAnchor anchor, glm::vec2 size) {

@@ -3,7 +3,9 @@
 // HarfBuzz, run by run in the face that has its characters, wraps at spaces (and between CJK characters)
 // when given a width, and lines the lines up. The block's top left corner is at (0, 0), y up, so glyphs sit
 // below it. Needs no GL context.
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -46,7 +48,8 @@ public:
 
     TextBlock Lay(std::string_view font, const StyledText& text, const TextStyle& style);
     // Width and height of a plain text at `fontSize` (font units of the caller), wrapped at `wrapWidth`
-    // in the same units: the measure the interface lays out with.
+    // in the same units: the measure the interface lays out with. Answers are remembered, as layouts ask
+    // for the same texts frame after frame.
     glm::vec2 Measure(std::string_view font, std::string_view utf8, float fontSize, float wrapWidth);
 
     // Where the block's top left corner goes, relative to the anchor point, for a block of `size`.
@@ -65,6 +68,7 @@ private:
 
     FontFaces& faces_;
     hb_buffer_t* buffer_;
+    std::unordered_map<std::string, glm::vec2> measured_;
 };
 
 }  // namespace engine::gl

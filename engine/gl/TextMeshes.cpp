@@ -6,12 +6,12 @@ namespace {
 
 TextAlignment ColumnOf(TextAnchor anchor) {
     switch (static_cast<int>(anchor) % 3) {
-    case 1:
-        return TextAlignment::Center;
-    case 2:
-        return TextAlignment::Right;
-    default:
-        return TextAlignment::Left;
+        case 1:
+            return TextAlignment::Center;
+        case 2:
+            return TextAlignment::Right;
+        default:
+            return TextAlignment::Left;
     }
 }
 
@@ -19,15 +19,17 @@ TextAlignment ColumnOf(TextAnchor anchor) {
 
 TextMeshes::TextMeshes(TextLayout& layout, GlyphAtlas& atlas) : layout_(layout), atlas_(atlas) {}
 
-void TextMeshes::AppendQuads(const TextBlock& block, float scale, glm::vec2 origin, std::vector<Vertex>& vertices,
-                             std::vector<std::uint32_t>& indices) {
+void TextMeshes::AppendQuads(const TextBlock& block, float scale, glm::vec2 origin,
+                             std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
     for (const PlacedGlyph& placed : block.glyphs) {
         const GlyphAtlas::Glyph glyph = atlas_.Get(placed.face, placed.glyph);
         if (glyph.size.x <= 0) continue;
         const glm::vec4 uv = atlas_.UvRect(glyph);
         const glm::vec2 topLeft = placed.pen + glyph.bearing;
-        const glm::vec2 lo = origin + glm::vec2(topLeft.x, topLeft.y - static_cast<float>(glyph.size.y)) * scale;
-        const glm::vec2 hi = origin + glm::vec2(topLeft.x + static_cast<float>(glyph.size.x), topLeft.y) * scale;
+        const glm::vec2 lo =
+            origin + glm::vec2(topLeft.x, topLeft.y - static_cast<float>(glyph.size.y)) * scale;
+        const glm::vec2 hi =
+            origin + glm::vec2(topLeft.x + static_cast<float>(glyph.size.x), topLeft.y) * scale;
         const auto base = static_cast<std::uint32_t>(vertices.size());
         // Clockwise seen from the front (-z), as the engine's quads are.
         vertices.push_back({{lo.x, lo.y, 0.0f}, {0, 0, -1}, {uv.x, uv.w}, placed.tint});
@@ -57,10 +59,10 @@ const GpuMesh* TextMeshes::Get(const Text& text, const Rect& rect) {
     const float fontSize = static_cast<float>(text.fontSize > 0 ? text.fontSize : FontFaces::DefaultFontSize);
     const float scale = fontSize / static_cast<float>(FontFaces::ReferencePixels);
     std::string key = text.text;
-    key += '\x1f' + text.font + '\x1f' + std::to_string(fontSize) + '\x1f' + std::to_string(text.lineSpacing) +
-           '\x1f' + std::to_string(static_cast<int>(text.alignment)) + (text.richText ? "r" : "p") +
-           std::to_string(rect.x) + ',' + std::to_string(rect.y) + ',' + std::to_string(rect.width) + ',' +
-           std::to_string(rect.height);
+    key += '\x1f' + text.font + '\x1f' + std::to_string(fontSize) + '\x1f' +
+           std::to_string(text.lineSpacing) + '\x1f' + std::to_string(static_cast<int>(text.alignment)) +
+           (text.richText ? "r" : "p") + std::to_string(rect.x) + ',' + std::to_string(rect.y) + ',' +
+           std::to_string(rect.width) + ',' + std::to_string(rect.height);
     TextStyle style;
     style.lineSpacing = text.lineSpacing;
     style.alignment = ColumnOf(text.alignment);

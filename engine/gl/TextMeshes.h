@@ -42,8 +42,8 @@ private:
         bool empty = true;
     };
     const GpuMesh* Build(const Graphic& owner, std::string key, const std::string& text, bool rich,
-                         const std::string& font, float scale, const TextStyle& style,
-                         TextAnchor anchor, const Rect* rect);
+                         const std::string& font, float scale, const TextStyle& style, TextAnchor anchor,
+                         const Rect* rect);
 
     TextLayout& layout_;
     GlyphAtlas& atlas_;

@@ -32,7 +32,8 @@ GLuint TextureCache::Upload(GLuint id, int width, int height, const std::uint8_t
 }
 
 std::uint64_t TextureCache::Fingerprint(const Texture& texture) {
-    std::uint64_t hash = static_cast<std::uint64_t>(texture.width) * 1000003u + static_cast<std::uint64_t>(texture.height);
+    std::uint64_t hash =
+        static_cast<std::uint64_t>(texture.width) * 1000003u + static_cast<std::uint64_t>(texture.height);
     const std::size_t n = texture.pixels.size();
     const std::size_t step = n > 64 ? n / 64 : 1;
     for (std::size_t i = 0; i < n; i += step)

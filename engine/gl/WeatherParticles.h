@@ -21,8 +21,8 @@ public:
     const std::string& Error() const { return program_.Error(); }
 
     // Draws into the bound target with blending; depth is tested, not written.
-    void Draw(const glm::mat4& viewProjection, const glm::vec3& cameraPosition, const glm::vec3& cameraForward,
-              float seconds, float rain, float snow, float viewportHeight);
+    void Draw(const glm::mat4& viewProjection, const glm::vec3& cameraPosition,
+              const glm::vec3& cameraForward, float seconds, float rain, float snow, float viewportHeight);
 
 private:
     Program program_;

@@ -20,7 +20,8 @@ void KeepDriverLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
             const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
-            if (path.find("/dri/") != std::string_view::npos || path.find("libgallium") != std::string_view::npos)
+            if (path.find("/dri/") != std::string_view::npos ||
+                path.find("libgallium") != std::string_view::npos)
                 dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
@@ -71,7 +72,8 @@ Window::Window(const WindowConfig& config) {
     KeepDriverLoaded();
     SetVsync(config.vsync);
     float dpi = 0.0f;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0)
+        Screen::SetDpi(dpi);
     RefreshSize();
 }
 
@@ -98,7 +100,8 @@ void Window::Present() {
 }
 
 std::vector<std::uint8_t> Window::ReadPixels() const {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+                                     4);
     if (pixels.empty()) return pixels;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);

@@ -103,7 +103,8 @@ void WindowBackend::EndFrame() {
     if (audio_) audio_->Update(AudioDevice::Current());
     if (screenshot_) {
         std::string error;
-        const bool written = WritePng(*screenshot_, window_->Width(), window_->Height(), window_->ReadPixels(), error);
+        const bool written =
+            WritePng(*screenshot_, window_->Width(), window_->Height(), window_->ReadPixels(), error);
         screenshotResult_ = written ? std::string() : error;
         screenshot_.reset();
     }

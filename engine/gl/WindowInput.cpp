@@ -42,75 +42,79 @@ int WindowInput::FingerFor(long long touchId, long long fingerId, bool create) {
 
 void WindowInput::Handle(const SDL_Event& event, Happenings& happenings) {
     switch (event.type) {
-    case SDL_QUIT:
-        happenings.quit = true;
-        break;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            happenings.focused = false;
+        case SDL_QUIT:
+            happenings.quit = true;
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            happenings.focused = true;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    happenings.focused = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    happenings.focused = true;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    happenings.minimised = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    happenings.minimised = false;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    happenings.resized = true;
+                    break;
+                default:
+                    break;
+            }
             break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            happenings.minimised = true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = event.type == SDL_KEYDOWN;
+            if (down && event.key.repeat) break;
+            const KeyCode key = FromSdlKey(event.key.keysym.sym);
+            device_.SetKey(key, down);
+            if (down && key == KeyCode::P) happenings.pauseKey = true;
             break;
-        case SDL_WINDOWEVENT_RESTORED:
-            happenings.minimised = false;
+        }
+        case SDL_MOUSEMOTION:
+            device_.mousePosition =
+                WindowToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            happenings.resized = true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            device_.mousePosition =
+                WindowToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            const int button = event.button.button == SDL_BUTTON_LEFT     ? 0
+                               : event.button.button == SDL_BUTTON_RIGHT  ? 1
+                               : event.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                          : -1;
+            if (button < 0) break;
+            if (button == 0 && down && mouseCaptured_) break;
+            device_.mouseButtons[static_cast<std::size_t>(button)] = down;
+            if (button == 0) mouseHeld_ = down;
             break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const int id =
+                FingerFor(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            int w = 0;
+            int h = 0;
+            SDL_GL_GetDrawableSize(window_, &w, &h);
+            const glm::vec2 position(event.tfinger.x * static_cast<float>(w),
+                                     (1.0f - event.tfinger.y) * static_cast<float>(h));
+            if (event.type == SDL_FINGERUP) {
+                std::erase_if(fingers_, [id](const TouchFinger& f) { return f.id == id; });
+            } else {
+                for (TouchFinger& f : fingers_)
+                    if (f.id == id) f.position = position;
+            }
+            break;
+        }
         default:
             break;
-        }
-        break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        const bool down = event.type == SDL_KEYDOWN;
-        if (down && event.key.repeat) break;
-        const KeyCode key = FromSdlKey(event.key.keysym.sym);
-        device_.SetKey(key, down);
-        if (down && key == KeyCode::P) happenings.pauseKey = true;
-        break;
-    }
-    case SDL_MOUSEMOTION:
-        device_.mousePosition = WindowToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        device_.mousePosition = WindowToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-        const int button = event.button.button == SDL_BUTTON_LEFT    ? 0
-                           : event.button.button == SDL_BUTTON_RIGHT ? 1
-                           : event.button.button == SDL_BUTTON_MIDDLE ? 2
-                                                                       : -1;
-        if (button < 0) break;
-        if (button == 0 && down && mouseCaptured_) break;
-        device_.mouseButtons[static_cast<std::size_t>(button)] = down;
-        if (button == 0) mouseHeld_ = down;
-        break;
-    }
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        const int id = FingerFor(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-        if (id < 0) break;
-        int w = 0;
-        int h = 0;
-        SDL_GL_GetDrawableSize(window_, &w, &h);
-        const glm::vec2 position(event.tfinger.x * static_cast<float>(w), (1.0f - event.tfinger.y) * static_cast<float>(h));
-        if (event.type == SDL_FINGERUP) {
-            std::erase_if(fingers_, [id](const TouchFinger& f) { return f.id == id; });
-        } else {
-            for (TouchFinger& f : fingers_)
-                if (f.id == id) f.position = position;
-        }
-        break;
-    }
-    default:
-        break;
     }
 }
 

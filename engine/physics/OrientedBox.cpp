@@ -5,13 +5,6 @@
 
 namespace engine {
 
-Bounds OrientedBox::Enclosing() const {
-    glm::vec3 extents(0.0f);
-    for (int i = 0; i < 3; ++i)
-        extents += glm::abs(axes[i]) * halfSize[i];
-    return {center, extents};
-}
-
 bool OrientedBox::Contains(const glm::vec3& point) const {
     const glm::vec3 d = point - center;
     for (int i = 0; i < 3; ++i)

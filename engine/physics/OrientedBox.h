@@ -17,7 +17,12 @@ struct OrientedBox {
     std::array<glm::vec3, 3> axes{glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 1)};
     glm::vec3 halfSize{0.5f};
 
-    Bounds Enclosing() const;
+    Bounds Enclosing() const {
+        glm::vec3 extents(0.0f);
+        for (int i = 0; i < 3; ++i)
+            extents += glm::abs(axes[i]) * halfSize[i];
+        return {center, extents};
+    }
     // Strictly inside: a point on a face is not contained.
     bool Contains(const glm::vec3& point) const;
     // True when the boxes share volume; boxes that only touch do not overlap.

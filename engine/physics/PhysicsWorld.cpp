@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
@@ -64,7 +66,7 @@ void PhysicsWorld::MarkShapeChanged(Collider& collider) {
 }
 
 PhysicsWorld::Shape PhysicsWorld::MakeShape(Collider& collider) {
-    Shape shape{&collider, &collider.GetTransform().Root().GetObject(), collider.WorldBox(), {}, {}};
+    Shape shape{&collider, &collider.GetTransform().Root().GetObject(), collider.WorldBox(), {}, {}, true};
     const Bounds bounds = shape.box.Enclosing();
     shape.min = bounds.Min();
     shape.max = bounds.Max();
@@ -74,8 +76,12 @@ PhysicsWorld::Shape PhysicsWorld::MakeShape(Collider& collider) {
 void PhysicsWorld::SyncTransforms() {
     // Keep last pass's order: things move a little per frame, so the insertion sort below has little to do.
     std::erase_if(shapes_, [](const Shape& s) { return s.collider->IsDestroying(); });
-    for (Shape& shape : shapes_)
-        shape = MakeShape(*shape.collider);
+    for (Shape& shape : shapes_) {
+        Shape now = MakeShape(*shape.collider);
+        now.moved = shape.moved || now.root != shape.root ||
+                    std::memcmp(&now.box, &shape.box, sizeof(OrientedBox)) != 0;
+        shape = now;
+    }
     for (Collider* collider : fresh_)
         if (!collider->IsDestroying()) shapes_.push_back(MakeShape(*collider));
     fresh_.clear();
@@ -109,7 +115,7 @@ PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t seqA, std::uint64_t seq
     return &*at;
 }
 
-void PhysicsWorld::FindOverlaps(std::vector<Pair>& found) const {
+void PhysicsWorld::FindOverlaps(std::vector<Pair>& found) {
     // Sweep along x over the shapes sorted by min x, then the box test on what overlaps on all three axes.
     const std::size_t count = shapes_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -119,25 +125,37 @@ void PhysicsWorld::FindOverlaps(std::vector<Pair>& found) const {
             if (t.root == s.root) continue;  // parts of one object do not touch each other
             if (t.min.y >= s.max.y || t.max.y <= s.min.y || t.min.z >= s.max.z || t.max.z <= s.min.z)
                 continue;
-            if (!s.box.Overlaps(t.box)) continue;
-            const bool trigger = s.collider->IsTrigger() || t.collider->IsTrigger();
             const bool sFirst = s.collider->sequence_ < t.collider->sequence_;
             Collider* a = sFirst ? s.collider : t.collider;
             Collider* b = sFirst ? t.collider : s.collider;
+            const bool overlap = s.moved || t.moved
+                                     ? s.box.Overlaps(t.box)
+                                     : std::binary_search(overlapped_.begin(), overlapped_.end(),
+                                                          std::pair(a->sequence_, b->sequence_));
+            if (!overlap) continue;
+            const bool trigger = s.collider->IsTrigger() || t.collider->IsTrigger();
             found.push_back({a, b, a->sequence_, b->sequence_, trigger});
         }
     }
     std::sort(found.begin(), found.end(), PairLess);
+    overlapped_.clear();
+    for (const Pair& p : found)
+        overlapped_.emplace_back(p.seqA, p.seqB);
+    for (Shape& shape : shapes_)
+        shape.moved = false;
 }
 
 void PhysicsWorld::Step() {
     SyncTransforms();
-    std::vector<Pair> found;
+    // The pair lists keep their storage from pass to pass.
+    std::vector<Pair> found = std::move(spareFound_);
+    found.clear();
     FindOverlaps(found);
 
     std::vector<Event> exits;
     std::vector<Event> enters;
-    std::vector<Pair> merged;
+    std::vector<Pair> merged = std::move(spareMerged_);
+    merged.clear();
     merged.reserve(found.size());
     std::size_t i = 0;
     std::size_t j = 0;
@@ -154,7 +172,9 @@ void PhysicsWorld::Step() {
             ++j;
         }
     }
-    pairs_ = std::move(merged);
+    std::swap(pairs_, merged);
+    spareMerged_ = std::move(merged);
+    spareFound_ = std::move(found);
 
     // Callbacks may disable, destroy or create colliders: every step re-checks through Refs and the pair
     // list.

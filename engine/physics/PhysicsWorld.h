@@ -10,6 +10,7 @@
 // its root is still active. Ray casts test the places read at the last pass; colliders enabled or reshaped
 // since are read afresh. The world goes away with its engine.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -59,6 +60,8 @@ private:
         OrientedBox box;
         glm::vec3 min;
         glm::vec3 max;
+        // Placed or rooted differently than at the last pair search.
+        bool moved;
     };
     struct Pair {
         Collider* a;
@@ -84,7 +87,7 @@ private:
     static Shape MakeShape(Collider& collider);
     static bool PairLess(const Pair& x, const Pair& y);
     Pair* FindPair(std::uint64_t seqA, std::uint64_t seqB, bool trigger);
-    void FindOverlaps(std::vector<Pair>& found) const;
+    void FindOverlaps(std::vector<Pair>& found);
     void DeliverEnter(const Event& event);
     static void Deliver(Collider& self, Collider& other, bool trigger, bool enter);
     bool TestShape(const Shape& shape, const Ray& ray, float maxDistance, LayerMask mask, bool hitTriggers,
@@ -100,6 +103,12 @@ private:
     std::vector<Collider*> fresh_;
     // Overlapping pairs, sorted by creation order of both colliders.
     std::vector<Pair> pairs_;
+    // Creation numbers of the pairs whose boxes overlapped at the last pair search, in order: a pair where
+    // neither side moved since gives the same answer without the box test.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> overlapped_;
+    // Storage of the last pass's lists, reused by the next.
+    std::vector<Pair> spareFound_;
+    std::vector<Pair> spareMerged_;
     bool queriesHitTriggers_ = true;
 
     // Owned by the engine's physics hook, so it dies with the engine's hooks.

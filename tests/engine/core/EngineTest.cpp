@@ -46,6 +46,24 @@ TEST_F(EngineTest, CallbacksRunInFrameOrder) {
                                                "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
 }
 
+// Frame calls reached through a class in between, or only one of the two, still arrive in creation order.
+class Plain : public engine::Component {};
+class Inherits : public Recorder {};
+class LateOnly : public engine::Component {
+protected:
+    void LateUpdate() override { calls.push_back("late.LateUpdate"); }
+};
+
+TEST_F(EngineTest, FrameCallsReachOverridesFromAnyLevel) {
+    engine::CreateObject("plain").AddComponent<Plain>();
+    engine::CreateObject("a").AddComponent<Inherits>().label = "i";
+    engine::CreateObject("b").AddComponent<LateOnly>();
+    engine.Step();
+    calls.clear();
+    engine.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"i.Update", "i.LateUpdate", "late.LateUpdate"}));
+}
+
 TEST_F(EngineTest, TemplateWakesAfterWholeBuild) {
     auto prefab = engine::MakePrefab("car", [](engine::Object& o) {
         o.AddComponent<Recorder>().label = "a";

@@ -9,7 +9,8 @@ namespace {
 
 using engine::gl::MeshCache;
 
-float Area(const std::vector<engine::gl::Vertex>& v, const std::vector<std::uint32_t>& indices, glm::vec3 facing) {
+float Area(const std::vector<engine::gl::Vertex>& v, const std::vector<std::uint32_t>& indices,
+           glm::vec3 facing) {
     float area = 0.0f;
     for (std::size_t t = 0; t < indices.size(); t += 3) {
         const glm::vec3 cross = glm::cross(v[indices[t + 1]].position - v[indices[t]].position,

@@ -108,7 +108,8 @@ TEST_F(RealtimeMixerTest, PublishingWhileTheAudioThreadMixesIsSafe) {
     for (int frame = 0; frame < 300; ++frame) {
         sound->SetRpm(1000.0f + static_cast<float>(frame) * 10.0f);
         // Clips come and go while the other thread mixes them.
-        if (frame % 7 == 0) source.clip = engine::AudioClip::FromSamples("t", kRate, 1, std::vector<float>(100, 0.1f));
+        if (frame % 7 == 0)
+            source.clip = engine::AudioClip::FromSamples("t", kRate, 1, std::vector<float>(100, 0.1f));
         source.Play();
         engine.Step();
         mixer.Publish(device);

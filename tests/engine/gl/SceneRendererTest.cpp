@@ -6,6 +6,7 @@
 
 #include <stb_image.h>
 
+#include "WindowFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/gl/ColorGrading.h"
 #include "engine/gl/Weather.h"
@@ -15,9 +16,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/ImmediateUi.h"
-#include "engine/ui/TextMesh.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "WindowFixture.h"
+#include "engine/ui/TextMesh.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ protected:
         engine::gl::ColorGrading::Reset();
     }
 
-    static engine::MeshRenderer& AddRenderer(engine::Object& object, std::shared_ptr<engine::Mesh> mesh, Color color) {
+    static engine::MeshRenderer& AddRenderer(engine::Object& object, std::shared_ptr<engine::Mesh> mesh,
+                                             Color color) {
         auto& renderer = object.AddComponent<engine::MeshRenderer>();
         renderer.SetMesh(std::move(mesh));
         auto material = std::make_shared<engine::Material>("Unlit/Color");
@@ -106,13 +107,14 @@ TEST_F(SceneRendererTest, CameraSeesGroundBoxAndSky) {
     const Picture picture = Draw();
     ASSERT_EQ(picture.width, engine::Screen::Width());
     EXPECT_TRUE(Near(picture.At(Screen({0.0f, 0.75f, -0.75f})), {0.9f, 0.1f, 0.1f})) << "box front";
-    EXPECT_TRUE(Near(picture.At(Screen({-3.0f, 0.0f, -2.0f})), {0.5f, 0.5f, 0.5f})) << "ground beside the box";
+    EXPECT_TRUE(Near(picture.At(Screen({-3.0f, 0.0f, -2.0f})), {0.5f, 0.5f, 0.5f}))
+        << "ground beside the box";
     EXPECT_TRUE(Near(picture.At({picture.width * 0.5f, picture.height - 2.0f}), kSky)) << "sky at the top";
 }
 
 TEST_F(SceneRendererTest, CullingMaskHidesOtherLayers) {
     box->SetLayer(engine::Layers::UI);
-    camera->SetCullingMask(engine::LayerMask::Everything() );
+    camera->SetCullingMask(engine::LayerMask::Everything());
     EXPECT_TRUE(Near(Draw().At(Screen({0.0f, 0.75f, -0.75f})), {0.9f, 0.1f, 0.1f}));
     camera->SetCullingMask({~engine::LayerMask::Of(engine::Layers::UI).bits});
     EXPECT_TRUE(Near(Draw().At(Screen({0.0f, 0.75f, -0.75f})), {0.5f, 0.5f, 0.5f}));
@@ -288,7 +290,8 @@ TEST_F(SceneRendererTest, ScreenshotAtTheEndOfAFrame) {
     EXPECT_EQ(h, engine::Screen::Height());
     const glm::vec2 boxPoint = Screen({0.0f, 0.75f, -0.75f});
     const stbi_uc* p = pixels + (static_cast<std::size_t>(h - 1 - static_cast<int>(boxPoint.y)) * w +
-                                 static_cast<int>(boxPoint.x)) * 4;
+                                 static_cast<int>(boxPoint.x)) *
+                                    4;
     EXPECT_TRUE(Near(glm::vec3(p[0], p[1], p[2]) / 255.0f, {0.9f, 0.1f, 0.1f}));
     EXPECT_EQ(p[3], 255);
     stbi_image_free(pixels);

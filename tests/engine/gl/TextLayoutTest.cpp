@@ -23,7 +23,9 @@ TEST(RichTextTest, KnownTagsGoUnknownOnesStay) {
         {"<color=nope>x</color>", U"<color=nope>x"},
         {"a < b > c", U"a < b > c"},
         {"<unclosed", U"<unclosed"},
-        {"\xff" "ok", U"\xFFFDok"},
+        {"\xff"
+         "ok",
+         U"\xFFFDok"},
         {"\xc0\xaf", U"\xFFFD\xFFFD"},
     };
     for (const Case& c : cases) {

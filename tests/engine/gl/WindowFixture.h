@@ -16,8 +16,8 @@ inline engine::gl::WindowBackend& SharedBackend() {
         if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         engine::gl::WindowBackend::Config config;
-        config.window.width = std::getenv("BIG") ? 960 : 320;
-        config.window.height = std::getenv("BIG") ? 540 : 180;
+        config.window.width = 320;
+        config.window.height = 180;
         config.window.hidden = true;
         config.window.vsync = false;
         config.audio = false;

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
+#include "WindowFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "WindowFixture.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ TEST_F(WindowInputTest, HeldLeftButtonIsFingerZeroFromTheBottomLeft) {
 }
 
 TEST_F(WindowInputTest, BoundKeyHoldsAFingerOnItsControl) {
-    backend.Input().BindKeyToTouch(KeyCode::UpArrow, [] { return std::optional<glm::vec2>(glm::vec2(300, 40)); });
+    backend.Input().BindKeyToTouch(KeyCode::UpArrow,
+                                   [] { return std::optional<glm::vec2>(glm::vec2(300, 40)); });
     Push(Key(SDL_KEYDOWN, SDLK_UP));
     Frame();
     ASSERT_EQ(Input::TouchCount(), 1);

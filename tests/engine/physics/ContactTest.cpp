@@ -75,6 +75,30 @@ TEST_F(ContactTest, EnterOnceStaySilentThenExit) {
     }
 }
 
+TEST_F(ContactTest, StillBoxesKeepTheirAnswerUntilOneMovesOrChangesRoot) {
+    // Turned a quarter about z, a reaches 0.707 along the diagonals: b's box is near enough for the
+    // enclosing boxes to meet but not the boxes themselves.
+    auto& a = Box("a", 0);
+    a.GetTransform().SetEulerAngles({0, 0, 45});
+    auto& b = Box("b", 0);
+    b.GetTransform().SetPosition({1.1f, 1.1f, 0});
+    auto& c = Box("c", -0.3f);
+    c.GetTransform().SetParent(&a.GetTransform(), true);
+    engine.Run(3);
+    EXPECT_TRUE(Take().empty());
+
+    MoveTo(b, 0.9f);
+    engine.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a contact+ b", "b contact+ a"}));
+
+    // Same place, a root of its own: c now pairs with a.
+    c.GetTransform().SetParent(nullptr, true);
+    engine.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a contact+ c", "c contact+ a"}));
+    engine.Run(2);
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(ContactTest, ColliderStartingInsideATriggerEntersOnTheFirstPass) {
     Box("zone", 0, true);
     Box("car", 0.2f);
