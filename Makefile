@@ -10,7 +10,12 @@ setup:
 play: setup
 	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKD_BENCH=OFF >/dev/null
 	@cmake --build build/release --target kolvo-drive -j $(JOBS)
-	@build/release/bin/kolvo-drive --headless $(ARGS)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  build/release/bin/kolvo-drive $(ARGS); \
+	else \
+	  echo "No display here: running the game headless."; \
+	  build/release/bin/kolvo-drive --headless $(ARGS); \
+	fi
 
 test: setup
 	@cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD_SANITIZE=ON -DKD_BENCH=OFF >/dev/null

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/HeadlessBoot.h"
 #include "app/RaceBot.h"
+#include "app/WindowApp.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -74,12 +76,15 @@ std::string EndOf(const GameController& race) {
     return "crash";
 }
 
-RaceResult Drive(engine::Engine& engine, RaceBot& bot, double secondsLimit) {
+// With a window the player drives and the race runs until the window closes (or its frame count is
+// reached); without one the bot drives.
+RaceResult Drive(engine::Engine& engine, RaceBot& bot, double secondsLimit, WindowSession* window) {
     const long frameLimit = static_cast<long>(secondsLimit / engine::Engine::DefaultFrameSeconds + 0.5);
     RaceResult result;
     result.end = "seconds";
     while (result.frames < frameLimit) {
-        bot.Drive();
+        if (window && window->Done()) break;
+        if (!window) bot.Drive();
         engine.Step();
         ++result.frames;
         const GameController* race = GameController::instance;
@@ -124,7 +129,7 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
 
 // From the main menu into the race and through it; prints the result line.
 int PlayRace(engine::Engine& engine, const RaceOptions& options,
-             std::chrono::steady_clock::time_point wallStart) {
+             std::chrono::steady_clock::time_point wallStart, WindowSession* window) {
     // The player's controls, chosen in the settings: the given steering with automatic throttle.
     platform::Prefs::Current().SetInt(Keys::steering, options.steering);
     platform::Prefs::Current().SetInt(Keys::acceleration, 0);
@@ -139,7 +144,7 @@ int PlayRace(engine::Engine& engine, const RaceOptions& options,
         return 1;
     }
     const double limit = options.seconds > 0.0 ? options.seconds : kLongestRaceSeconds;
-    const RaceResult result = Drive(engine, bot, limit);
+    const RaceResult result = Drive(engine, bot, limit, window);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("%s\n", Describe(options, result, wall).c_str());
     return result.end == "left" ? 1 : 0;
@@ -167,13 +172,18 @@ int RunRace(const RaceOptions& options) {
         engine::Engine engine;
         engine.AddHook(engine::FramePhase::EndOfFrame, [] { platform::Prefs::Current().CommitFrame(); });
         content::Register(engine);
-        const BootResult boot = BootToMainMenu(engine, program);
-        if (boot.reachedMenu) {
-            status = PlayRace(engine, options, wallStart);
+        std::optional<WindowSession> window;
+        if (!program.headless) window.emplace(engine, program.window);
+        if (window && !window->Ok()) {
+            std::fprintf(stderr, "error: %s\n", window->Error().c_str());
+            status = 1;
+        } else if (const BootResult boot = BootToMainMenu(engine, program); boot.reachedMenu) {
+            status = PlayRace(engine, options, wallStart, window ? &*window : nullptr);
         } else {
             std::fprintf(stderr, "error: %s\n", boot.error.c_str());
             status = 1;
         }
+        if (window && window->Ok() && window->Finish() != 0) status = 1;
         engine.Quit();
     }
     platform::Prefs::Current().Save();

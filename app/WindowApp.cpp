@@ -89,9 +89,10 @@ WindowSession::WindowSession(engine::Engine& engine, const WindowOptions& option
 }
 
 WindowSession::~WindowSession() {
+    // An engine that is gone took its hooks and feeders with it.
+    if (!engine::Engine::HasCurrent() || &engine::Engine::Current() != &engine_) return;
     if (feeder_) engine::Input::RemoveFeeder(feeder_);
-    if (endHook_ && engine::Engine::HasCurrent() && &engine::Engine::Current() == &engine_)
-        engine_.RemoveHook(endHook_);
+    if (endHook_) engine_.RemoveHook(endHook_);
 }
 
 bool WindowSession::Ok() const {

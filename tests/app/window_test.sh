@@ -25,4 +25,12 @@ width=$(( (w3 << 24) | (w2 << 16) | (w1 << 8) | w0 ))
 height=$(( (h3 << 24) | (h2 << 16) | (h1 << 8) | h0 ))
 (( width == 1280 && height == 720 )) || { echo "screenshot is ${width}x${height}"; exit 1; }
 grep -q "stats (whole run): 90 frames" "$work/err" || { echo "no frame statistics:"; cat "$work/err"; exit 1; }
+
+# A race in the window, driven by nobody: the automatic throttle keeps the car going.
+race="$work/race.png"
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$game" --data-dir "$work/data" --race one_line --frames 240 --screenshot "$race" >"$work/race-out" 2>"$work/race-err" ||
+  { echo "the window race failed:"; cat "$work/race-err"; exit 1; }
+[[ -s "$race" ]] || { echo "no race screenshot written"; cat "$work/race-err"; exit 1; }
+grep -q '"mode":"one_line"' "$work/race-out" || { echo "the window race printed no result:"; cat "$work/race-out"; exit 1; }
 echo "window ok: ${width}x${height}; $(grep 'whole run' "$work/err")"
