@@ -14,6 +14,7 @@
 #include "game/frame/Global.h"
 #include "game/race/DisplayIndicators.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/ShakeCam.h"
 #include "game/race/Tachometer.h"
 #include "game/race/XPosChanger.h"
 
@@ -246,6 +247,8 @@ engine::PrefabRef MakePlayerCar(const CarsData::CarData& model, const AuthoredCa
         car.rightSparcles = &Light(root, "RightSparks", {0.1f, 0.3f, l * 0.6f},
                                    {w * 0.5f + 0.05f, 0.3f, 0.0f}, {1.0f, 0.8f, 0.2f, 0.9f});
         car.cameraHolder = &Child(root, "CameraHolder", {-w * 0.18f, h * 0.78f, -l * 0.04f});
+        // The speed wobble of the cockpit camera.
+        car.cameraHolder->AddComponent<ShakeCam>();
 
         if (police) {
             engine::Object& bar = Child(body, "LightBar", {0.0f, h + 0.08f, -l * 0.06f});

@@ -16,10 +16,13 @@
 #include "game/data/TSVManager.h"
 #include "game/frame/Global.h"
 #include "game/frame/SoundManager.h"
+#include "game/race/BayController.h"
+#include "game/race/CarCamera.h"
 #include "game/race/CarMath.h"
 #include "game/race/EngineSoundController.h"
 #include "game/race/GameController.h"
 #include "game/race/GameInterface.h"
+#include "game/race/Shake.h"
 #include "game/race/StageController.h"
 #include "game/race/TrafficCar.h"
 #include "game/race/XPosChanger.h"
@@ -260,10 +263,21 @@ void PlayerCarControl::OnApplicationPause(bool paused) {
     if (GameInterface* display = GameInterface::instance) display->Pause();
 }
 
+namespace {
+
+// The race camera's rig, when the scene has one.
+CarCamera* RaceCamera() {
+    GameController* race = GameController::instance;
+    return race ? race->carCamera.Get() : nullptr;
+}
+
+}  // namespace
+
 void PlayerCarControl::Update() {
     const GameController* race = Race();
     if (race && (race->gameOver || race->carResetting || race->isPaused)) return;
     Drive(engine::Time::DeltaTime());
+    if (CarCamera* camera = RaceCamera()) camera->Accelerate(currentSpeed);
 }
 
 bool PlayerCarControl::SteersAwayFromBarrier(float value) const {
@@ -714,6 +728,12 @@ void PlayerCarControl::CarCrash(TrafficCar& car) {
         car.BlackOut();
         car.Jump(3.0f);
         if (deathAnimation) deathAnimation->Play();
+        if (CarCamera* camera = RaceCamera()) {
+            camera->Crash(turnValue <= 0.0f);
+            // One shake component per camera, reused by every final crash.
+            Shake::On(camera->GetObject()).StartShake(0.013f, 0.0f, 0.0f, false);
+            camera->speed = 30.0f;
+        }
         if (GameInterface* display = GameInterface::instance) display->Invoke("OpenReviveWindow", 1.0f);
         turnValue = 0.0f;
         currentSpeed = 0.0f;
@@ -721,6 +741,7 @@ void PlayerCarControl::CarCrash(TrafficCar& car) {
     }
     if (!Global::isStoryMode) LifeAmount(Life_amount - 1);
     if (deathAnimation) deathAnimation->Play();
+    if (CarCamera* camera = RaceCamera()) camera->Crash(turnValue <= 0.0f);
     CarCollision(car);
 }
 
@@ -748,9 +769,15 @@ void PlayerCarControl::RestartCar() {
     if (EngineSoundController* sound = EngineSound()) sound->StartEngine(kIdleRPM);
     if (SoundManager* sound = Sound()) sound->PlayHornSound();
     barierCollision = BarierCollision::none;
+    if (CarCamera* camera = RaceCamera()) {
+        camera->StopAnimation();
+        camera->StartCamera();
+    }
+    BayController::s_InBay = false;
 }
 
 void PlayerCarControl::StartBlinking() {
+    if (CarCamera* camera = RaceCamera()) camera->SetEnabled(true);
     show = true;
     blinkCount = 0;
     ShowHornButton(true);
