@@ -54,6 +54,16 @@ TSVManager* Tables() {
     return TSVManager::instance.Get();
 }
 
+// The catalogue's body-tilt times and limits of the chase view.
+void CopyBodyTilt(const CarsData::CarData& model, PlayerCarControl& car) {
+    car.rotTimeLR = model.rotTimeLR;
+    car.rotTimeF = model.rotTimeF;
+    car.rotTimeB = model.rotTimeB;
+    car.maxRotLR = model.maxRotLR;
+    car.maxCarRot = model.maxCarRot;
+    car.maxRotFB = model.maxRotFB;
+}
+
 }  // namespace
 
 float GameController::Track::GetLeft() const {
@@ -137,12 +147,7 @@ void GameController::BuildDailyRaceCar(int policeCar) {
     if (!police.gears.empty()) car.gears = police.gears;
     if (police.brakeController.curve.Length() > 0) car.brakeController = police.brakeController;
     car.turnSpeed = police.turnSpeed;
-    car.rotTimeLR = police.rotTimeLR;
-    car.rotTimeF = police.rotTimeF;
-    car.rotTimeB = police.rotTimeB;
-    car.maxRotLR = police.maxRotLR;
-    car.maxCarRot = police.maxCarRot;
-    car.maxRotFB = police.maxRotFB;
+    CopyBodyTilt(police, car);
 }
 
 void GameController::BuildOwnCar(int carID) {
@@ -174,12 +179,7 @@ void GameController::BuildOwnCar(int carID) {
     car.brakeController.maxVel = static_cast<float>(tables.GetBrakeVelocityMax(carID));
     car.brakeController.timeToMax = tables.GetBrakeTime(carID);
 
-    car.rotTimeLR = model.rotTimeLR;
-    car.rotTimeF = model.rotTimeF;
-    car.rotTimeB = model.rotTimeB;
-    car.maxRotLR = model.maxRotLR;
-    car.maxCarRot = model.maxCarRot;
-    car.maxRotFB = model.maxRotFB;
+    CopyBodyTilt(model, car);
     SetCarBodyRotations();
     car.ChangeDecal(info.decal, info.decalColor);
 }
