@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     platform::Prefs::Install(
         std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
     InstallStore(*options);
+    ApplyLanguage(*options);
 
     int status = 0;
     {
