@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/core/NetworkState.h"
 #include "game/data/CarInfo.h"
 #include "game/data/CarsData.h"
@@ -29,10 +30,9 @@ constexpr std::array<std::string_view, ShopManager::PurchaseTypeCount> kSuffixes
     "iap_hard_0", "iap_hard_1", "iap_hard_2", "iap_0", "iap_1", "iap_3", "iap_5", "iap_4", "iap_6",
     "pack1",      "pack2",      "pack3",      "pack4", "pack5", "pack6", "pack7", "pack8"};
 
-// The player's texts of this file, until they come from the localization files.
-constexpr std::string_view kNoInternet = "NO INTERNET CONNECTION!\nCHECK YOUR SETTINGS\nAND TRY AGAIN LATER";
-constexpr std::string_view kPleaseWait = "Please wait, purchase in progress";
-constexpr std::string_view kPurchaseFailed = "PURCHASE FAILED";
+std::string Text(std::string_view id) {
+    return Zarn::Localization::LocalizationManager::GetText(id);
+}
 
 // A receipt that a restore has applied (or a purchase has granted) on this installation's data.
 std::string RestoredKey(const std::string& productId) {
@@ -99,7 +99,7 @@ void ShopManager::Update() {
         engine::Time::UnscaledSinceStart() - purchaseStartedAt_ > PurchaseTimeoutSeconds) {
         engine::Log::Warning("ShopManager: the store did not answer the purchase; giving up waiting");
         EndPurchase();
-        ShowFailedPurchase(std::string(kPurchaseFailed));
+        ShowFailedPurchase(Text("popupTitle_purchaseFailed"));
     }
 }
 
@@ -172,7 +172,7 @@ void ShopManager::Buy(PurchaseType type) {
     std::function<void()> action = std::move(succesAction);
     succesAction = nullptr;
     if (!Zarn::Networking::NetworkState::IsConnected()) {
-        ShowFailedPurchase(std::string(kNoInternet));
+        ShowFailedPurchase(Text("shop_noInternet"));
         return;
     }
     if (m_PurchaseInProgress) {
@@ -188,13 +188,13 @@ void ShopManager::Buy(PurchaseType type) {
 
 void ShopManager::BuyProductID(const std::string& productId) {
     if (!IsInitialized()) {
-        ShowFailedPurchase(std::string(kPurchaseFailed));
+        ShowFailedPurchase(Text("popupTitle_purchaseFailed"));
         return;
     }
     const Product* product = m_StoreController->WithID(productId);
     if (product == nullptr) return;
     if (!product->availableToPurchase) {
-        ShowFailedPurchase(std::string(kPurchaseFailed));
+        ShowFailedPurchase(Text("popupTitle_purchaseFailed"));
         return;
     }
     m_PurchaseInProgress = true;
@@ -224,7 +224,7 @@ void ShopManager::OnPurchaseFailed(const Product& product, FailureReason reason)
     engine::Log::Info("ShopManager: purchase of " + product.id() +
                       " failed: " + platform::store::ToString(reason));
     EndPurchase();
-    ShowFailedPurchase(std::string(kPurchaseFailed));
+    ShowFailedPurchase(Text("popupTitle_purchaseFailed"));
 }
 
 void ShopManager::EndPurchase() {
@@ -365,7 +365,7 @@ void ShopManager::ShowFailedPurchase(const std::string& message) {
 }
 
 void ShopManager::ShowPleaseWait() {
-    engine::Log::Info(std::string("ShopManager: ") + std::string(kPleaseWait));
+    engine::Log::Info("ShopManager: " + Text("shop_purchaseInProgress"));
 }
 
 const engine::MethodTable& ShopManager::Methods() const {
