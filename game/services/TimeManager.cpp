@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/services/ServicesText.h"
+#include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/services/notifications/Notifications.h"
 #include "platform/http/Client.h"
 #include "platform/prefs/Prefs.h"
@@ -105,7 +105,8 @@ engine::Routine TimeManager::ReadClock(engine::Ref<engine::TextMesh> timeText) {
         platform::Prefs::Current().SetString("timeOffset", DateTimeText::FormatSpan(dateOffset_));
         if (Notifications::instance)
             Notifications::instance->CreateNotificationNextWeekday(
-                0, 0, dateOffset_, ServicesText::Get("notification_leaderboard"),
+                0, 0, dateOffset_,
+                Zarn::Localization::LocalizationManager::GetText("notification_leaderboard"),
                 Notifications::WeeklyResetId);
     } else {
         // No answer, or one that is not a clock: count down on the last good offset.
@@ -128,9 +129,11 @@ void TimeManager::CountDown(DateTimeText::LocalTime remoteNow) {
 }
 
 std::string TimeManager::CountdownText() const {
-    const std::string format = ServicesText::Get("button_leaderboardReset");
+    using Zarn::Localization::LocalizationManager;
     if (Days != 0 || Hours != 0 || Minutes != 0)
-        return ServicesText::Format(format, {std::to_string(Days), TwoDigits(Hours), TwoDigits(Minutes)});
+        return LocalizationManager::GetText("button_leaderboardReset",
+                                            {std::to_string(Days), TwoDigits(Hours), TwoDigits(Minutes)});
+    const std::string format = LocalizationManager::GetText("button_leaderboardReset");
     // The last minute: the words before the first number, then "<1m" where the numbers stood.
     std::string lead = format.substr(0, format.find('{'));
     while (!lead.empty() && lead.back() == ' ')
@@ -156,8 +159,9 @@ void TimeManager::OnApplicationPause(bool paused) {
     // Nobody wants a reminder at night: early ones move to 09:00 that morning, late ones to 09:00 the next.
     if (clock.hours().count() <= 8) t = day + hours{9};
     if (hh_mm_ss{t - floor<days>(t)}.hours().count() > 21) t = floor<days>(t) + days{1} + hours{9};
-    Notifications::instance->CreateNotification(t, ServicesText::Get("notification_leaderboard"),
-                                                Notifications::WeeklyResetOnPauseId);
+    Notifications::instance->CreateNotification(
+        t, Zarn::Localization::LocalizationManager::GetText("notification_leaderboard"),
+        Notifications::WeeklyResetOnPauseId);
 }
 
 const engine::MethodTable& TimeManager::Methods() const {

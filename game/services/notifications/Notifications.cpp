@@ -85,7 +85,11 @@ void Notifications::OnDestroy() {
 }
 
 void Notifications::InitChannels() {
-    channels.clear();
+    channels = GameChannels();
+}
+
+std::vector<NotificationChannel> Notifications::GameChannels() {
+    std::vector<NotificationChannel> channels;
     channels.push_back(MakeChannel(HighChannelId, "High importance notifications",
                                    "Only high importance notifs", Importance::High, true, true,
                                    "custom_sound"));
@@ -97,6 +101,7 @@ void Notifications::InitChannels() {
                                    "Only super low importance notifs", Importance::Low, false, false, ""));
     channels.push_back(MakeChannel(NoneChannelId, "The lowest importance notifications",
                                    "Only the lowest importance notifs", Importance::None, false, false, ""));
+    return channels;
 }
 
 void Notifications::CreateNotification(DateTimeText::LocalTime time, const std::string& message, int id) {

@@ -59,6 +59,8 @@ public:
     static DateTimeText::LocalTime NearestDay(int dayOfWeek, int hour, std::chrono::seconds offset);
     // Works without an instance too: the reminder list outlives the schedule.
     static void RemoveNotification(int id);
+    // The five channels, in the order they are created.
+    static std::vector<Zarn::Notifications::NotificationChannel> GameChannels();
     void SetRefilledGasNotification();
     // When the tank is full again, counted from the last refill tick; none when the tank is full.
     static std::optional<DateTimeText::LocalTime> FuelFullTime(int currentFuel, int maxFuel,

@@ -4,4 +4,7 @@ class SessionInfo {
 public:
     // Races started since the app was launched, restarts included.
     static int GameCounter;
+    static int GameCounterForAd;
+    // The stored launch count.
+    static int Session();
 };

@@ -36,9 +36,9 @@ TEST_F(TimeManagerTest, TheCountdownRunsToTheEndOfSaturday) {
         int days, hours, minutes, seconds;
         const char* shown;
     } cases[] = {
-        {"2026-12-23 10:15:20", 3, 13, 44, 39, "RESET IN 3D 13:44"},
-        {"2026-12-26 23:59:30", 0, 0, 0, 29, "RESET IN <1m"},
-        {"2026-12-27 00:00:00", 6, 23, 59, 59, "RESET IN 6D 23:59"},
+        {"2026-12-23 10:15:20", 3, 13, 44, 39, "Reset in 3d 13h 44m"},
+        {"2026-12-26 23:59:30", 0, 0, 0, 29, "Reset in <1m"},
+        {"2026-12-27 00:00:00", 6, 23, 59, 59, "Reset in 6d 23h 59m"},
     };
     for (const Case& c : cases) {
         clock->CountDown(*TimeManager::ParseRemoteTime(c.remote));
@@ -65,7 +65,7 @@ TEST_F(TimeManagerTest, TheOffsetIsStoredAndCarriesARunWithoutNetwork) {
     RunClock();
     EXPECT_EQ(clock->DateOffset(), std::chrono::hours{2});
     EXPECT_EQ(platform::Prefs::Current().GetString("timeOffset"), "02:00:00");
-    EXPECT_EQ(text->text, "RESET IN 3D 13:59");
+    EXPECT_EQ(text->text, "Reset in 3d 13h 59m");
     ASSERT_FALSE(platform::notify::Reminders::Current().List().empty());
     EXPECT_EQ(platform::notify::Reminders::Current().List()[0].id, Notifications::WeeklyResetId);
 
