@@ -129,7 +129,8 @@ void BuildControls(engine::Object& root, GameInterface& display, GameController&
              .AddComponent<GameBoolButton>();
     display.pauseButton =
         &PushButton(root, "PauseButton", {590.0f, 310.0f}, "II", display, "Pause").GetObject();
-    PushButton(root, "CameraButton", {590.0f, 210.0f}, "CAM", race, "ChangeToTPPorFPP");
+    display.cameraButton =
+        &PushButton(root, "CameraButton", {590.0f, 210.0f}, "CAM", race, "ChangeToTPPorFPP").GetObject();
     // Screens wider or narrower than 16:9 keep the controls at their distance from the nearer edge.
     for (const char* name : {"Throttle", "RightArrow", "Horn", "PauseButton", "CameraButton"})
         KeepToSide(root.GetTransform().Find(name)->GetObject(), camera, UIFloatingElement::Right);
