@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/Zarn/Localization/LocalizationManager.h"
+#include "platform/gameservices/Service.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -46,7 +47,8 @@ const char* Usage() {
     return "usage: kolvo-drive [--headless] [--frames N] [--data-dir DIR] [--birth-date DD.MM.YYYY] "
            "[--offline]\n"
            "                   [--store ask|approve|cancel|fail|never] [--store-dir DIR]\n"
-           "                   [--lang ID] [--verbose] [--size WxH] [--fullscreen] [--no-vsync] [--stats]\n"
+           "                   [--lang ID] [--services online|slow|offline|fail] [--address NAME=URL]\n"
+           "                   [--dev-notifications] [--verbose] [--size WxH] [--fullscreen] [--no-vsync] [--stats]\n"
            "                   [--screenshot FILE.png --frames N]\n";
 }
 
@@ -105,6 +107,23 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.lang = std::string(*v);
+        } else if (arg == "--services") {
+            auto v = value();
+            if (!v || !platform::gameservices::ParseMode(*v)) {
+                error = "--services needs online, slow, offline or fail";
+                return std::nullopt;
+            }
+            options.services = std::string(*v);
+        } else if (arg == "--address") {
+            auto v = value();
+            const std::size_t eq = v ? v->find('=') : std::string_view::npos;
+            if (!v || eq == 0 || eq == std::string_view::npos || eq + 1 == v->size()) {
+                error = "--address needs NAME=URL";
+                return std::nullopt;
+            }
+            options.addresses.emplace_back(std::string(v->substr(0, eq)), std::string(v->substr(eq + 1)));
+        } else if (arg == "--dev-notifications") {
+            options.devNotifications = true;
         } else if (arg == "--size") {
             auto v = value();
             if (!v || !ParseSize(*v, options.window.width, options.window.height)) {

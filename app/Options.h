@@ -2,6 +2,8 @@
 // The command line of kolvo-drive.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/WindowApp.h"
 
@@ -20,6 +22,12 @@ struct Options {
     bool verbose = false;
     // --lang ID: the language stored before start-up, as the language chooser would store it.
     std::string lang;
+    // How the local game services answer: "online", "slow", "offline" or "fail".
+    std::string services = "online";
+    // --address NAME=URL: the remote addresses the game may fetch from (remoteClockUrl, privacyPolicyUrl, ...).
+    std::vector<std::pair<std::string, std::string>> addresses;
+    // Opens the notification test screen, a developer's tool outside the game's scenes.
+    bool devNotifications = false;
     // Without --headless: --size WxH, --fullscreen, --no-vsync, --stats, --screenshot FILE (with --frames N).
     WindowOptions window;
 };

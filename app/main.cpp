@@ -3,6 +3,7 @@
 
 #include "app/HeadlessBoot.h"
 #include "app/Options.h"
+#include "app/PlayerServices.h"
 #include "app/RaceDriver.h"
 #include "app/WindowApp.h"
 #include "content/Content.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     platform::Prefs::Install(
         std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
     InstallStore(*options);
+    InstallPlayerServices(*options);
     ApplyLanguage(*options);
 
     int status = 0;
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
         engine::Engine engine;
         engine.AddHook(engine::FramePhase::EndOfFrame, [] { platform::Prefs::Current().CommitFrame(); });
         content::Register(engine);
+        AddDeveloperScreens(engine, *options);
         if (!options->headless) {
             status = RunWindow(engine, options->window);
         } else if (BootResult boot = BootToMainMenu(engine, *options); boot.reachedMenu) {

@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Spinners.h"
+#include "content/services/PlayerServices.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Layers.h"
@@ -38,6 +39,7 @@ void AddPersistentManagers() {
     engine::CreateObject("ShopManager").AddComponent<ShopManager>()._CurrencyIcons = {"icon_cash",
                                                                                       "icon_gold"};
     AddSoundManager();
+    AddPlayerServices();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "game/data/ParameterManager.h"
 #include "game/services/rater/DownloadManager.h"
+#include "platform/http/Settings.h"
 
 namespace Zarn::Rater::Controller {
 
@@ -148,7 +149,13 @@ void AppRaterController::LoadAnalyticsValues(const std::map<std::string, std::st
 void AppRaterController::DownloadConfig() {
     configReceived = std::nullopt;
     debugConfigValid = std::nullopt;
-    const std::string url = !jsonUrlOverride.empty() ? jsonUrlOverride : jsonUrl;
+    // The document's address is a setting of this installation; the one in the parameters only names it.
+    const std::string url =
+        !jsonUrlOverride.empty() ? jsonUrlOverride : platform::http::Settings::Get(kConfigSetting);
+    if (url.empty()) {
+        ConfigDownloadFailure("offline: no address set for " + std::string(kConfigSetting));
+        return;
+    }
     if (!IsAllowedUrl(url)) {
         ConfigDownloadFailure("Not an https address: " + url);
         return;

@@ -24,6 +24,8 @@ public:
         static std::optional<AnalyticsEvent> From(const std::string& value);
     };
 
+    // The setting that holds the document's address; unset = offline.
+    static constexpr const char* kConfigSetting = "raterConfigUrl";
     // Rewards from a document outside this range are cut to it.
     static constexpr int kMaxRewardSoft = 100000;
     static constexpr int kMaxRewardHard = 1000;
