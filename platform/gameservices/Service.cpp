@@ -146,8 +146,12 @@ void Service::Tick() {
                                        [this](const Pending& p) { return p.dueTick > tick_; });
     std::move(split, pending_.end(), std::back_inserter(due));
     pending_.erase(split, pending_.end());
+    if (due.empty()) return;
+    // The answers of one frame write in one transaction.
+    db_->Run("BEGIN");
     for (Pending& p : due)
         p.answer();
+    db_->Run("COMMIT");
 }
 
 void Service::Authenticate(std::function<void(bool)> done) {

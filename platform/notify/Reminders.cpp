@@ -26,6 +26,10 @@ Reminders::Reminders(const std::filesystem::path& file)
     Load();
 }
 
+Reminders::~Reminders() {
+    Flush();
+}
+
 Reminders& Reminders::Current() {
     if (!Slot()) Slot() = std::make_unique<Reminders>(":memory:");
     return *Slot();
@@ -60,12 +64,34 @@ void Reminders::Sort() {
     });
 }
 
-void Reminders::Store(const Reminder& r) {
-    db_->Run(
-        "INSERT OR REPLACE INTO reminders(id, channel, due, repeat, status, title, body, sound, vibrate)"
-        " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {std::int64_t{r.id}, r.channel, r.dueMillis, r.repeatMillis, r.status, r.title, r.body,
-         std::int64_t{r.sound}, std::int64_t{r.vibrate}});
+void Reminders::MarkDirty(int id) {
+    if (std::find(dirty_.begin(), dirty_.end(), id) == dirty_.end()) dirty_.push_back(id);
+}
+
+void Reminders::Flush() {
+    if (!clearAll_ && dirty_.empty()) return;
+    db_->Run("BEGIN");
+    if (clearAll_) db_->Run("DELETE FROM reminders");
+    for (int id : dirty_) {
+        const auto it =
+            std::find_if(list_.begin(), list_.end(), [id](const Reminder& r) { return r.id == id; });
+        if (it == list_.end()) {
+            db_->Run("DELETE FROM reminders WHERE id = ?", {std::int64_t{id}});
+            continue;
+        }
+        const Reminder& r = *it;
+        db_->Run(
+            "INSERT OR REPLACE INTO reminders(id, channel, due, repeat, status, title, body, sound, vibrate)"
+            " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {std::int64_t{r.id}, r.channel, r.dueMillis, r.repeatMillis, r.status, r.title, r.body,
+             std::int64_t{r.sound}, std::int64_t{r.vibrate}});
+    }
+    if (db_->Run("COMMIT")) {
+        dirty_.clear();
+        clearAll_ = false;
+    } else {
+        db_->Run("ROLLBACK");
+    }
 }
 
 void Reminders::CreateChannel(const Channel& channel) {
@@ -85,19 +111,23 @@ void Reminders::Schedule(const Reminder& reminder) {
     Reminder stored = reminder;
     stored.repeatMillis = std::max<std::int64_t>(0, stored.repeatMillis);
     std::erase_if(list_, [&stored](const Reminder& r) { return r.id == stored.id; });
-    list_.push_back(stored);
-    Sort();
-    Store(stored);
+    const auto at =
+        std::upper_bound(list_.begin(), list_.end(), stored, [](const Reminder& a, const Reminder& b) {
+            return a.dueMillis != b.dueMillis ? a.dueMillis < b.dueMillis : a.id < b.id;
+        });
+    list_.insert(at, stored);
+    MarkDirty(stored.id);
 }
 
 void Reminders::Cancel(int id) {
     if (std::erase_if(list_, [id](const Reminder& r) { return r.id == id; }) == 0) return;
-    db_->Run("DELETE FROM reminders WHERE id = ?", {std::int64_t{id}});
+    MarkDirty(id);
 }
 
 void Reminders::CancelAll() {
     list_.clear();
-    db_->Run("DELETE FROM reminders");
+    dirty_.clear();
+    clearAll_ = true;
 }
 
 int Reminders::DeliverDue(std::int64_t nowMillis) {
@@ -120,10 +150,8 @@ int Reminders::DeliverDue(std::int64_t nowMillis) {
             const std::int64_t periods = (nowMillis - r.dueMillis) / r.repeatMillis + 1;
             r.dueMillis += periods * r.repeatMillis;
             list_.push_back(r);
-            Store(r);
-        } else {
-            db_->Run("DELETE FROM reminders WHERE id = ?", {std::int64_t{r.id}});
         }
+        MarkDirty(r.id);
     }
     Sort();
     return shown;

@@ -45,6 +45,10 @@ public:
 
     // ":memory:" keeps the list in memory only.
     explicit Reminders(const std::filesystem::path& file);
+    // Writes what is still pending.
+    ~Reminders();
+    Reminders(const Reminders&) = delete;
+    Reminders& operator=(const Reminders&) = delete;
 
     // The list the game schedules into; an in-memory one until the app installs its own.
     static Reminders& Current();
@@ -57,6 +61,9 @@ public:
     void CancelAll();
     // Ordered by due time, then id.
     const std::vector<Reminder>& List() const { return list_; }
+    // Changes are kept in memory and written together, in one transaction, by Flush (the game calls it once
+    // a frame), so a crash loses at most the frame in progress.
+    void Flush();
 
     // Shows every reminder due at `nowMillis` through the sink (a log line when it does not answer), drops
     // the one-off ones and moves repeating ones past now. Gives how many were shown.
@@ -69,12 +76,14 @@ public:
 private:
     void Load();
     void Sort();
-    void Store(const Reminder& reminder);
+    void MarkDirty(int id);
 
     std::unique_ptr<sqlite::Database> db_;
     std::vector<Channel> channels_;
     std::vector<Reminder> list_;
     std::vector<Reminder> delivered_;
+    std::vector<int> dirty_;
+    bool clearAll_ = false;
     Sink sink_;
 };
 

@@ -46,11 +46,19 @@ Database::Database(const std::filesystem::path& file, const std::string& schema)
 }
 
 Database::~Database() {
+    FinalizeAll();
     if (db_) sqlite3_close(db_);
+}
+
+void Database::FinalizeAll() {
+    for (auto& [sql, statement] : statements_)
+        sqlite3_finalize(statement);
+    statements_.clear();
 }
 
 bool Database::Open(const std::string& location, const std::string& schema) {
     if (db_) {
+        FinalizeAll();
         sqlite3_close(db_);
         db_ = nullptr;
     }
@@ -73,11 +81,16 @@ bool Database::Open(const std::string& location, const std::string& schema) {
 
 sqlite3_stmt* Database::Prepare(const std::string& sql, const std::vector<Value>& values) {
     if (!db_) return nullptr;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    sqlite3_stmt*& statement = statements_[sql];
+    if (!statement && sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "warning: sqlite: %s\n", sqlite3_errmsg(db_));
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        statements_.erase(sql);
         return nullptr;
     }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int slot = static_cast<int>(i) + 1;
         if (const auto* n = std::get_if<std::int64_t>(&values[i])) {
@@ -105,7 +118,7 @@ bool Database::Query(const std::string& sql, const std::vector<Value>& values,
     while ((code = sqlite3_step(statement)) == SQLITE_ROW)
         row(view);
     if (code != SQLITE_DONE) std::fprintf(stderr, "warning: sqlite: %s\n", sqlite3_errmsg(db_));
-    sqlite3_finalize(statement);
+    sqlite3_reset(statement);
     return code == SQLITE_DONE;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -49,8 +50,12 @@ private:
     bool Open(const std::string& location, const std::string& schema);
     sqlite3_stmt* Prepare(const std::string& sql, const std::vector<Value>& values);
 
+    void FinalizeAll();
+
     sqlite3* db_ = nullptr;
     bool persistent_ = false;
+    // Prepared once per text and reused: the stand-ins run the same few statements again and again.
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
 }  // namespace platform::sqlite

@@ -79,6 +79,10 @@ void Notifications::Update() {
     platform::notify::Reminders::Current().DeliverDue(now);
 }
 
+void Notifications::LateUpdate() {
+    platform::notify::Reminders::Current().Flush();
+}
+
 void Notifications::OnDestroy() {
     if (gasSubscription_) Global::eGasSet.Unsubscribe(gasSubscription_);
     if (instance == this) instance = nullptr;

@@ -76,6 +76,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     void InitChannels() override;
 

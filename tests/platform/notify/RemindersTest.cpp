@@ -46,6 +46,7 @@ TEST(RemindersTest, ScheduleReplacesByIdCancelAndSurviveARestart) {
     EXPECT_EQ(Ids(reopened.List()), (std::vector<int>{3, 1}));
     EXPECT_EQ(reopened.List()[0].dueMillis, 500);
     reopened.CancelAll();
+    reopened.Flush();
     EXPECT_TRUE(Reminders(file).List().empty());
     std::filesystem::remove(file);
 }
