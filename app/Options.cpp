@@ -27,8 +27,10 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: kolvo-drive [--headless] [--frames N] [--data-dir DIR] [--birth-date DD.MM.YYYY] [--offline]\n"
-           "                   [--verbose] [--size WxH] [--fullscreen] [--no-vsync] [--stats]\n"
+    return "usage: kolvo-drive [--headless] [--frames N] [--data-dir DIR] [--birth-date DD.MM.YYYY] "
+           "[--offline]\n"
+           "                   [--verbose] [--script FILE] [--size WxH] [--fullscreen] [--no-vsync] "
+           "[--stats]\n"
            "                   [--screenshot FILE.png --frames N]\n";
 }
 
@@ -66,6 +68,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.birthDate = std::string(*v);
+        } else if (arg == "--script") {
+            auto v = value();
+            if (!v || v->empty()) {
+                error = "--script needs a file";
+                return std::nullopt;
+            }
+            options.script = std::string(*v);
         } else if (arg == "--size") {
             auto v = value();
             if (!v || !ParseSize(*v, options.window.width, options.window.height)) {
@@ -91,6 +100,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         }
     }
     options.window.frames = options.extraFrames;
+    if (!options.script.empty() && !options.window.screenshot.empty()) {
+        error = "--script takes its screenshots with its own shot lines";
+        return std::nullopt;
+    }
     if (!options.window.screenshot.empty() && (options.headless || options.extraFrames == 0)) {
         error = "--screenshot needs the window and --frames N";
         return std::nullopt;

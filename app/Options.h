@@ -13,6 +13,8 @@ struct Options {
     std::string birthDate = "01.01.1990";
     bool offline = false;
     bool verbose = false;
+    // --script FILE: the menu script to run once the main menu is reached (app/Script.h).
+    std::string script;
     // Without --headless: --size WxH, --fullscreen, --no-vsync, --stats, --screenshot FILE (with --frames N).
     WindowOptions window;
 };

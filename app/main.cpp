@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/HeadlessBoot.h"
 #include "app/Options.h"
 #include "app/RaceDriver.h"
+#include "app/Script.h"
 #include "app/WindowApp.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
@@ -13,6 +15,34 @@
 #include "platform/device/Sharing.h"
 #include "platform/files/Files.h"
 #include "platform/prefs/Prefs.h"
+
+namespace {
+
+// Boots to the main menu (in the window when there is one) and runs the menu script there.
+int RunScripted(engine::Engine& engine, const Options& options) {
+    std::optional<WindowSession> window;
+    if (!options.headless) {
+        WindowOptions view = options.window;
+        // The script plays; the window only shows it.
+        view.viewOnly = true;
+        view.frames = 0;
+        window.emplace(engine, view);
+        if (!window->Ok()) {
+            std::fprintf(stderr, "error: the window did not open: %s\n", window->Error().c_str());
+            return 1;
+        }
+    }
+    const BootResult boot = BootToMainMenu(engine, options);
+    int status = 1;
+    if (boot.reachedMenu)
+        status = RunScript(engine, options.script, window ? &*window : nullptr);
+    else
+        std::fprintf(stderr, "error: %s\n", boot.error.c_str());
+    if (window && window->Finish() != 0 && status == 0) status = 1;
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (auto race = ParseRaceOptions(argc, argv)) return RunRace(*race);
@@ -26,15 +56,19 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) platform::Files::SetDataDir(options->dataDir);
     platform::Device::SetOffline(options->offline);
     // A scripted window run (a screenshot) opens no browser.
-    platform::Sharing::SetHeadless(options->headless || !options->window.screenshot.empty());
-    platform::Prefs::Install(std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
+    platform::Sharing::SetHeadless(options->headless || !options->window.screenshot.empty() ||
+                                   !options->script.empty());
+    platform::Prefs::Install(
+        std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
 
     int status = 0;
     {
         engine::Engine engine;
         engine.AddHook(engine::FramePhase::EndOfFrame, [] { platform::Prefs::Current().CommitFrame(); });
         content::Register(engine);
-        if (!options->headless) {
+        if (!options->script.empty()) {
+            status = RunScripted(engine, *options);
+        } else if (!options->headless) {
             status = RunWindow(engine, options->window);
         } else if (BootResult boot = BootToMainMenu(engine, *options); boot.reachedMenu) {
             engine.Run(options->extraFrames);
@@ -42,7 +76,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "error: %s\n", boot.error.c_str());
             status = 1;
         }
-        std::printf("%s\n", DescribeState(Global::loaderDone).c_str());
+        if (options->script.empty()) std::printf("%s\n", DescribeState(Global::loaderDone).c_str());
         engine.Quit();
     }
     platform::Prefs::Current().Save();
