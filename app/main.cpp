@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
                                    !options->script.empty());
     platform::Prefs::Install(
         std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
+    ApplyLanguage(*options);
 
     int status = 0;
     {
