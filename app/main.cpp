@@ -15,8 +15,24 @@
 #include "platform/device/Sharing.h"
 #include "platform/files/Files.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/store/Store.h"
 
 namespace {
+
+// The simulated store: the player answers at its sheet in the window; headless runs approve unless told.
+// Its receipts are its own database in the data folder, apart from the game's preferences.
+void InstallStore(const Options& options) {
+    namespace store = platform::store;
+    const std::filesystem::path folder = options.storeDir.empty()
+                                             ? platform::Files::PersistentDataPath() / "store"
+                                             : std::filesystem::path(options.storeDir);
+    auto installed = std::make_unique<store::Store>(store::PriceList::BuiltIn(), folder / "receipts.sqlite");
+    // A script plays in a window nobody touches: it approves too.
+    const bool unattended = options.headless || !options.script.empty();
+    const std::string answer = !options.store.empty() ? options.store : unattended ? "approve" : "ask";
+    installed->SetAnswer(*store::ParseAnswer(answer));
+    store::Store::Install(std::move(installed));
+}
 
 // Boots to the main menu (in the window when there is one) and runs the menu script there.
 int RunScripted(engine::Engine& engine, const Options& options) {
@@ -60,6 +76,7 @@ int main(int argc, char** argv) {
                                    !options->script.empty());
     platform::Prefs::Install(
         std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
+    InstallStore(*options);
     ApplyLanguage(*options);
 
     int status = 0;
