@@ -15,6 +15,7 @@
 #include "game/data/ConfigurationManager.h"
 #include "game/data/TSVManager.h"
 #include "game/frame/Global.h"
+#include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/frame/SoundManager.h"
 #include "game/race/CurveWorldManager.h"
 #include "game/race/EngineSoundController.h"
@@ -374,7 +375,9 @@ void GameInterface::UpdateTexts() {
 void GameInterface::UpdateClock() {
     const GameController& race = *Race();
     if (race.gameOver) return;
-    if (timeText) timeText->text = FormatNumber(ChangeFloat(std::max(0.0f, race.gameTime), 1), 1) + " s";
+    if (timeText)
+        timeText->text = Zarn::Localization::LocalizationManager::GetText(
+            "race_clock", {FormatNumber(ChangeFloat(std::max(0.0f, race.gameTime), 1), 1)});
     if (SpritesTimer* icon = redGreenChanger.Get()) {
         if (race.gameTime > kClockGreenSeconds)
             icon->ChangeToGreen();
