@@ -15,7 +15,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/data/TSVManager.h"
+#include "game/frame/DateTimeText.h"
 #include "game/frame/Global.h"
+#include "game/race/DailyQuest.h"
 #include "game/race/GameController.h"
 #include "game/race/GameInterface.h"
 #include "game/race/PlayerCarControl.h"
@@ -25,6 +27,7 @@
 #include "game/race/ReviveWindow.h"
 #include "game/race/StageController.h"
 #include "game/race/StageSummary.h"
+#include "game/race/StarsController.h"
 #include "platform/device/Device.h"
 #include "platform/device/Sharing.h"
 #include "platform/files/Files.h"
@@ -236,6 +239,20 @@ int PlayRace(engine::Engine& engine, const RaceOptions& options,
     // The race draws from the seed alone, however long the start-up took.
     engine::Random::Seed(options.seed);
     RaceBot bot(options.steering, options.straight);
+    // The map plays only unlocked stages (the first always is).
+    if (options.story && options.stage > 1 && StarsController::GetStars(options.stage - 1) < 0) {
+        std::fprintf(stderr, "error: story stage %d is locked\n", options.stage);
+        return 3;
+    }
+    if (!options.story && options.mode == Global::daily_race) {
+        // The menu's daily panel: once per calendar day.
+        if (const auto lock = DailyQuest::StoredLock()) {
+            std::fprintf(stderr, "error: the daily race is locked until %s\n",
+                         DateTimeText::Format(*lock).c_str());
+            return 3;
+        }
+        DailyQuest::Lock();
+    }
     StartFromMenu(engine, options);
     for (int frame = 0; frame < kLoadFrameLimit && !InRace(engine); ++frame)
         engine.Step();

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "game/Zarn/Localization/TMLocalizedLabel.h"
 #include "game/ads/game/ShowResultsOrVideo.h"
 #include "game/frame/Global.h"
 #include "game/menus/widgets/Popup.h"
@@ -52,14 +53,30 @@ engine::TextMesh& Text(engine::Object& parent, const std::string& name, const st
     return AddText(parent, name, text, {at, -1.0f}, size, engine::TextAnchor::MiddleCenter, color);
 }
 
+// A 3D text showing a localization id's text in the current language.
+engine::TextMesh& Caption(engine::Object& parent, const std::string& name, const std::string& textId,
+                          const glm::vec3& at, float size,
+                          engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter,
+                          const engine::Color& color = engine::Color(1.0f)) {
+    engine::TextMesh& text = AddText(parent, name, "", at, size, anchor, color);
+    Zarn::Localization::TMLocalizedLabel::Attach(text, textId);
+    return text;
+}
+
+engine::TextMesh& Title(engine::Object& parent, const std::string& name, const std::string& textId,
+                        const glm::vec2& at, float size = kText,
+                        const engine::Color& color = engine::Color(1.0f)) {
+    return Caption(parent, name, textId, {at, -1.0f}, size, engine::TextAnchor::MiddleCenter, color);
+}
+
 // A push button of the race's windows: on release it calls `method` of `target`.
 engine::Object& Button(engine::Object& parent, const std::string& name, const glm::vec2& at,
-                       const glm::vec2& size, const std::string& label, engine::Component& target,
+                       const glm::vec2& size, const std::string& labelId, engine::Component& target,
                        const std::string& method, const engine::Color& color = kButton) {
     engine::Object& object = Child(parent, name, {at, -2.0f});
     object.AddComponent<engine::BoxCollider>().SetSize({size, kColliderDepth});
     AddQuad(object, "Plate", size, {0.0f, 0.0f, 1.0f}, BlendedMaterial(color));
-    AddText(object, "Label", label, {0.0f, 0.0f, -1.0f}, kSmallText);
+    Caption(object, "Label", labelId, {0.0f, 0.0f, -1.0f}, kSmallText);
     auto& button = object.AddComponent<GameButton>();
     button.control = &target;
     button.methodName = method;
@@ -67,10 +84,10 @@ engine::Object& Button(engine::Object& parent, const std::string& name, const gl
 }
 
 // One column of the result window: its title, the value of the race and the cash it pays.
-void Column(engine::Object& window, const std::string& name, const std::string& title, float y,
+void Column(engine::Object& window, const std::string& name, const std::string& titleId, float y,
             engine::Ref<engine::TextMesh>& value, engine::Ref<engine::TextMesh>& cash) {
     engine::Object& line = Child(window, name, {0.0f, y, 0.0f});
-    AddText(line, "Title", title, {-250.0f, 0.0f, -1.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
+    Caption(line, "Title", titleId, {-250.0f, 0.0f, -1.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
     value = &AddText(line, "Value", "0", {60.0f, 0.0f, -1.0f}, kSmallText, engine::TextAnchor::MiddleRight);
     cash = &AddText(line, "Cash", "0", {250.0f, 0.0f, -1.0f}, kSmallText, engine::TextAnchor::MiddleRight,
                     kCash);
@@ -96,24 +113,24 @@ engine::PrefabRef MissionLineTemplate(const std::string& name) {
 void BuildPauseButtons(GameInterface& display) {
     engine::Object* pause = display.pauseWindow.Get();
     if (!pause) return;
-    Button(*pause, "RestartButton", {-170.0f, -130.0f}, {150.0f, 70.0f}, "RESTART", display, "Restart");
-    Button(*pause, "MenuButton", {170.0f, -130.0f}, {150.0f, 70.0f}, "MENU", display,
+    Button(*pause, "RestartButton", {-170.0f, -130.0f}, {150.0f, 70.0f}, "race_restart", display, "Restart");
+    Button(*pause, "MenuButton", {170.0f, -130.0f}, {150.0f, 70.0f}, "race_menu", display,
            Global::isStoryMode ? "OpenStageSelect" : "MainMenu");
 }
 
 void BuildLoadingAndRefill(engine::Object& root, GameInterface& display) {
     engine::Object& loading = Window(root, "LoadingWindow", {2000.0f, 900.0f});
-    Text(loading, "Title", "LOADING", {0.0f, 0.0f}, kText * 1.5f);
+    Title(loading, "Title", "loading", {0.0f, 0.0f}, kText * 1.5f);
     loading.SetActive(false);
     display.loadingWindow = &loading;
 
     engine::Object& refill = Window(root, "RefillFuelPopup", {560.0f, 300.0f});
     auto& popup = refill.AddComponent<Popup>();
-    popup._Message = &Text(refill, "Message", "NOT ENOUGH FUEL", {0.0f, 60.0f});
-    Button(refill, "FuelShopButton", {-120.0f, -70.0f}, {180.0f, 70.0f}, "FUEL SHOP", display, "OpenShopGas",
-           kGoodButton);
+    popup._Message = &Title(refill, "Message", "race_notEnoughFuel", {0.0f, 60.0f});
+    Button(refill, "FuelShopButton", {-120.0f, -70.0f}, {180.0f, 70.0f}, "race_fuelShop", display,
+           "OpenShopGas", kGoodButton);
     engine::Object& close =
-        Button(refill, "CloseButton", {120.0f, -70.0f}, {180.0f, 70.0f}, "CLOSE", popup, "Hide");
+        Button(refill, "CloseButton", {120.0f, -70.0f}, {180.0f, 70.0f}, "race_close", popup, "Hide");
     popup._ButtonText = close.GetComponentInChildren<engine::TextMesh>(true);
     refill.SetActive(false);
     display.refillFuelPopup = &refill;
@@ -122,21 +139,21 @@ void BuildLoadingAndRefill(engine::Object& root, GameInterface& display) {
 void BuildRevive(engine::Object& root, GameInterface& display) {
     engine::Object& object = Window(root, "ReviveWindow", {620.0f, 400.0f});
     auto& revive = object.AddComponent<ReviveWindow>();
-    Text(object, "Title", "CONTINUE?", {0.0f, 140.0f}, kText * 1.2f);
+    Title(object, "Title", "race_continue", {0.0f, 140.0f}, kText * 1.2f);
     revive._CounterText = &Text(object, "Counter", "5", {0.0f, 50.0f}, kText * 2.2f, kGold);
-    revive._HardRevive = &Button(object, "HardRevive", {-150.0f, -80.0f}, {240.0f, 80.0f}, "REVIVE", revive,
-                                 "HardRevive", kGoodButton);
+    revive._HardRevive = &Button(object, "HardRevive", {-150.0f, -80.0f}, {240.0f, 80.0f}, "race_revive",
+                                 revive, "HardRevive", kGoodButton);
     revive._HardPrice = &Text(*revive._HardRevive, "Price", "10", {0.0f, -60.0f}, kSmallText, kGold);
-    revive._VideoRevive = &Button(object, "VideoRevive", {150.0f, -80.0f}, {240.0f, 80.0f}, "WATCH VIDEO",
+    revive._VideoRevive = &Button(object, "VideoRevive", {150.0f, -80.0f}, {240.0f, 80.0f}, "race_watchVideo",
                                   revive, "VideoRevive");
-    revive._TutorialRevive = &Button(object, "TutorialRevive", {0.0f, -80.0f}, {280.0f, 80.0f}, "FREE REVIVE",
-                                     revive, "TutorialRevieve", kGoodButton);
+    revive._TutorialRevive = &Button(object, "TutorialRevive", {0.0f, -80.0f}, {280.0f, 80.0f},
+                                     "race_freeRevive", revive, "TutorialRevieve", kGoodButton);
     engine::Object& popupObject = Window(object, "RevivePopup", {480.0f, 240.0f});
     popupObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -6.0f});
     auto& popup = popupObject.AddComponent<Popup>();
     popup._Message = &Text(popupObject, "Message", "", {0.0f, 40.0f}, kSmallText);
     engine::Object& ok =
-        Button(popupObject, "OkButton", {0.0f, -60.0f}, {160.0f, 70.0f}, "OK", popup, "Hide");
+        Button(popupObject, "OkButton", {0.0f, -60.0f}, {160.0f, 70.0f}, "button_ok", popup, "Hide");
     popup._ButtonText = ok.GetComponentInChildren<engine::TextMesh>(true);
     popupObject.SetActive(false);
     revive._Popup = &popup;
@@ -147,26 +164,27 @@ void BuildRevive(engine::Object& root, GameInterface& display) {
 ResultWindow& BuildResult(engine::Object& root, GameInterface& display) {
     engine::Object& object = Window(root, "ResultWindow", {760.0f, 600.0f});
     auto& window = object.AddComponent<ResultWindow>();
-    Text(object, "Title", "RESULTS", {0.0f, 260.0f}, kText * 1.3f);
-    AddText(object, "ScoreTitle", "SCORE", {-250.0f, 200.0f, -1.0f}, kSmallText,
+    Title(object, "Title", "race_results", {0.0f, 260.0f}, kText * 1.3f);
+    Caption(object, "ScoreTitle", "race_score", {-250.0f, 200.0f, -1.0f}, kSmallText,
             engine::TextAnchor::MiddleLeft);
     window.scoreText = &AddText(object, "ScoreText", "0", {250.0f, 200.0f, -1.0f}, kText,
                                 engine::TextAnchor::MiddleRight, kGold);
     engine::Object& badge = Child(object, "HighScore", {0.0f, 200.0f, -1.0f});
-    AddText(badge, "Text", "NEW HIGH SCORE", {}, kSmallText, engine::TextAnchor::MiddleCenter, kGold);
+    Caption(badge, "Text", "race_newHighScore", {}, kSmallText, engine::TextAnchor::MiddleCenter, kGold);
     badge.SetActive(false);
     window.highScore = &badge;
-    Column(object, "DistanceLine", "DISTANCE", 140.0f, window.overallDistance, window.overallDistanceMoney);
-    Column(object, "OvertakesLine", "NEAR MISSES", 95.0f, window.overtakes, window.overtakesMoney);
-    Column(object, "Over100Line", "OVER 100 KM/H", 50.0f, window.over100, window.over100Money);
+    Column(object, "DistanceLine", "race_distance", 140.0f, window.overallDistance,
+           window.overallDistanceMoney);
+    Column(object, "OvertakesLine", "race_nearMisses", 95.0f, window.overtakes, window.overtakesMoney);
+    Column(object, "Over100Line", "race_over100", 50.0f, window.over100, window.over100Money);
     engine::Object& wrongWay = Child(object, "WrongWayPanel", {0.0f, 5.0f, 0.0f});
-    Column(wrongWay, "WrongWayLine", "WRONG WAY", 0.0f, window.wrongWay, window.wrongWayMoney);
+    Column(wrongWay, "WrongWayLine", "race_wrongWay", 0.0f, window.wrongWay, window.wrongWayMoney);
     window.wrongWayPanel = &wrongWay;
-    AddText(object, "EarnedTitle", "CASH EARNED", {-250.0f, -45.0f, -1.0f}, kSmallText,
+    Caption(object, "EarnedTitle", "race_cashEarned", {-250.0f, -45.0f, -1.0f}, kSmallText,
             engine::TextAnchor::MiddleLeft);
     window.endMoney = &AddText(object, "EndMoney", "0", {250.0f, -45.0f, -1.0f}, kText,
                                engine::TextAnchor::MiddleRight, kCash);
-    AddText(object, "BalanceTitle", "BALANCE", {-250.0f, -90.0f, -1.0f}, kSmallText,
+    Caption(object, "BalanceTitle", "race_balance", {-250.0f, -90.0f, -1.0f}, kSmallText,
             engine::TextAnchor::MiddleLeft);
     window.moneyText = &AddText(object, "MoneyText", "0", {250.0f, -90.0f, -1.0f}, kSmallText,
                                 engine::TextAnchor::MiddleRight);
@@ -175,17 +193,17 @@ ResultWindow& BuildResult(engine::Object& root, GameInterface& display) {
     window.doubleMoney = &Text(object, "DoubleMoneyCaption", "", {0.0f, -300.0f}, kSmallText * 0.6f);
     window.doubleMoney->GetObject().SetActive(false);
 
-    window.restartButton = &Button(object, "RestartButton", {-250.0f, -210.0f}, {200.0f, 70.0f}, "RESTART",
-                                   window, "Restart", kGoodButton);
-    window.nextStageButton = &Button(object, "NextStageButton", {-250.0f, -210.0f}, {200.0f, 70.0f}, "NEXT",
-                                     window, "OpenNextStage", kGoodButton);
-    Button(object, "MenuButton", {0.0f, -210.0f}, {200.0f, 70.0f}, "MENU", window, "Garage");
-    window.doubleButton = &Button(object, "DoubleButton", {250.0f, -210.0f}, {200.0f, 70.0f}, "DOUBLE CASH",
-                                  window, "WatchDoubleMoney");
+    window.restartButton = &Button(object, "RestartButton", {-250.0f, -210.0f}, {200.0f, 70.0f},
+                                   "race_restart", window, "Restart", kGoodButton);
+    window.nextStageButton = &Button(object, "NextStageButton", {-250.0f, -210.0f}, {200.0f, 70.0f},
+                                     "race_next", window, "OpenNextStage", kGoodButton);
+    Button(object, "MenuButton", {0.0f, -210.0f}, {200.0f, 70.0f}, "race_menu", window, "Garage");
+    window.doubleButton = &Button(object, "DoubleButton", {250.0f, -210.0f}, {200.0f, 70.0f},
+                                  "race_doubleCash", window, "WatchDoubleMoney");
     window.doubleVideoText =
         &Text(*window.doubleButton, "Amount", "0", {0.0f, -50.0f}, kSmallText * 0.8f, kCash);
     window.reviveButton =
-        &Button(object, "ReviveButton", {250.0f, -130.0f}, {200.0f, 50.0f}, "REVIVE", window, "Revive");
+        &Button(object, "ReviveButton", {250.0f, -130.0f}, {200.0f, 50.0f}, "race_revive", window, "Revive");
     window.doubleButton->SetActive(false);
     window.reviveButton->SetActive(false);
     object.SetActive(false);
@@ -214,10 +232,10 @@ StageSummary& BuildSummary(engine::Object& root, GameInterface& display, StageMi
     auto& window = statistics.AddComponent<ResultWindow>();
     window.scoreText = &Text(statistics, "ScoreText", "", {0.0f, 330.0f}, kSmallText);
     window.scoreText->GetObject().SetActive(false);
-    Column(statistics, "DistanceLine", "DISTANCE", 130.0f, window.overallDistance,
+    Column(statistics, "DistanceLine", "race_distance", 130.0f, window.overallDistance,
            window.overallDistanceMoney);
     engine::Object& nearMisses = Child(statistics, "NearMissGroup", {0.0f, 85.0f, 0.0f});
-    Column(nearMisses, "OvertakesLine", "NEAR MISSES", 0.0f, window.overtakes, window.overtakesMoney);
+    Column(nearMisses, "OvertakesLine", "race_nearMisses", 0.0f, window.overtakes, window.overtakesMoney);
     window.overtakesLine = &nearMisses.GetTransform().Find("OvertakesLine")->GetObject();
     engine::Object& missionsRoot = Child(statistics, "Missions", {0.0f, 0.0f, 0.0f});
     engine::Object& wheelGroup = Child(missionsRoot, "OneWheelGroup", {0.0f, 0.0f, 0.0f});
@@ -225,28 +243,28 @@ StageSummary& BuildSummary(engine::Object& root, GameInterface& display, StageMi
     window._Mission = MissionLineTemplate("SummaryMissionLine");
     window.stageMissions = &missions;
     engine::Object& wrongWay = Child(statistics, "WrongWayPanel", {0.0f, 40.0f, 0.0f});
-    Column(wrongWay, "WrongWayLine", "WRONG WAY", 0.0f, window.wrongWay, window.wrongWayMoney);
+    Column(wrongWay, "WrongWayLine", "race_wrongWay", 0.0f, window.wrongWay, window.wrongWayMoney);
     window.wrongWayPanel = &wrongWay;
     window.noVideoText = &Text(statistics, "NoVideoText", "", {0.0f, -150.0f}, kSmallText * 0.8f);
     window.noVideoText->GetObject().SetActive(false);
 
-    AddText(object, "CashTitle", "STAGE CASH", {-250.0f, -110.0f, -1.0f}, kSmallText,
+    Caption(object, "CashTitle", "race_stageCash", {-250.0f, -110.0f, -1.0f}, kSmallText,
             engine::TextAnchor::MiddleLeft);
     summary.totalMoney = &AddText(object, "TotalMoney", "0", {250.0f, -110.0f, -1.0f}, kText,
                                   engine::TextAnchor::MiddleRight, kCash);
     summary.moneyText = &AddText(object, "MoneyText", "0", {250.0f, -150.0f, -1.0f}, kSmallText,
                                  engine::TextAnchor::MiddleRight);
-    engine::Object& next = Button(object, "NextStageButton", {-250.0f, -220.0f}, {200.0f, 70.0f}, "NEXT",
+    engine::Object& next = Button(object, "NextStageButton", {-250.0f, -220.0f}, {200.0f, 70.0f}, "race_next",
                                   window, "OpenNextStage", kGoodButton);
-    engine::Object& restart = Button(object, "RestartButton", {-250.0f, -220.0f}, {200.0f, 70.0f}, "RETRY",
-                                     window, "Restart", kGoodButton);
+    engine::Object& restart = Button(object, "RestartButton", {-250.0f, -220.0f}, {200.0f, 70.0f},
+                                     "race_retry", window, "Restart", kGoodButton);
     window.nextStageButton = &next;
     window.restartButton = &restart;
     engine::Object& map =
-        Button(object, "MapButton", {0.0f, -220.0f}, {200.0f, 70.0f}, "MAP", window, "StageSelect");
+        Button(object, "MapButton", {0.0f, -220.0f}, {200.0f, 70.0f}, "race_map", window, "StageSelect");
     summary.buttons = {&map};
     engine::Object& doubleButton = Button(object, "DoubleButton", {250.0f, -220.0f}, {200.0f, 70.0f},
-                                          "DOUBLE CASH", window, "WatchDoubleMoney");
+                                          "race_doubleCash", window, "WatchDoubleMoney");
     summary.doubleVideoButton = &doubleButton;
     summary.doubleVideoText = &Text(doubleButton, "Amount", "0", {0.0f, -50.0f}, kSmallText * 0.8f, kCash);
     window.doubleButton = &doubleButton;
@@ -258,20 +276,21 @@ StageSummary& BuildSummary(engine::Object& root, GameInterface& display, StageMi
 ResultBonusWindow& BuildDailyWindow(engine::Object& root, GameInterface& display) {
     engine::Object& object = Window(root, "ResultBonusWindow", {620.0f, 420.0f});
     auto& window = object.AddComponent<ResultBonusWindow>();
-    Text(object, "Title", "DAILY RACE", {0.0f, 160.0f}, kText * 1.3f, kGold);
-    AddText(object, "OvertakesTitle", "NEAR MISSES", {-220.0f, 80.0f, -1.0f}, kSmallText,
+    Title(object, "Title", "race_dailyRace", {0.0f, 160.0f}, kText * 1.3f, kGold);
+    Caption(object, "OvertakesTitle", "race_nearMisses", {-220.0f, 80.0f, -1.0f}, kSmallText,
             engine::TextAnchor::MiddleLeft);
     window.overtakes =
         &AddText(object, "Overtakes", "0", {220.0f, 80.0f, -1.0f}, kText, engine::TextAnchor::MiddleRight);
-    AddText(object, "CashTitle", "CASH", {-220.0f, 20.0f, -1.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
+    Caption(object, "CashTitle", "race_cash", {-220.0f, 20.0f, -1.0f}, kSmallText,
+            engine::TextAnchor::MiddleLeft);
     window.totalMoney = &AddText(object, "TotalMoney", "0", {220.0f, 20.0f, -1.0f}, kText,
                                  engine::TextAnchor::MiddleRight, kCash);
-    AddText(object, "BalanceTitle", "BALANCE", {-220.0f, -40.0f, -1.0f}, kSmallText,
+    Caption(object, "BalanceTitle", "race_balance", {-220.0f, -40.0f, -1.0f}, kSmallText,
             engine::TextAnchor::MiddleLeft);
     window.moneyText = &AddText(object, "MoneyText", "0", {220.0f, -40.0f, -1.0f}, kSmallText,
                                 engine::TextAnchor::MiddleRight);
-    engine::Object& menu = Button(object, "MenuButton", {0.0f, -140.0f}, {220.0f, 70.0f}, "MENU", display,
-                                  "OpenGarage", kGoodButton);
+    engine::Object& menu = Button(object, "MenuButton", {0.0f, -140.0f}, {220.0f, 70.0f}, "race_menu",
+                                  display, "OpenGarage", kGoodButton);
     menu.SetActive(false);
     window.button = &menu;
     object.SetActive(false);
@@ -282,10 +301,10 @@ ResultBonusWindow& BuildDailyWindow(engine::Object& root, GameInterface& display
 void BuildControlChoice(engine::Object& root, GameInterface& display) {
     engine::Object& pane = Window(root, "ControlsSelect", {900.0f, 420.0f});
     auto& select = pane.AddComponent<SteeringSelect>();
-    Text(pane, "Title", "CHOOSE YOUR CONTROLS", {0.0f, 140.0f}, kText * 1.1f);
-    Button(pane, "SelectTilt", {-280.0f, -20.0f}, {240.0f, 160.0f}, "TILT", select, "SelectTilt");
-    Button(pane, "SelectButtons", {0.0f, -20.0f}, {240.0f, 160.0f}, "BUTTONS", select, "SelectButtons");
-    Button(pane, "SelectSwipe", {280.0f, -20.0f}, {240.0f, 160.0f}, "SWIPE", select, "SelectSwipe");
+    Title(pane, "Title", "race_chooseControls", {0.0f, 140.0f}, kText * 1.1f);
+    Button(pane, "SelectTilt", {-280.0f, -20.0f}, {240.0f, 160.0f}, "race_tilt", select, "SelectTilt");
+    Button(pane, "SelectButtons", {0.0f, -20.0f}, {240.0f, 160.0f}, "race_buttons", select, "SelectButtons");
+    Button(pane, "SelectSwipe", {280.0f, -20.0f}, {240.0f, 160.0f}, "race_swipe", select, "SelectSwipe");
     pane.SetActive(false);
     display.paneControllsSelect = &pane;
 }
@@ -331,13 +350,13 @@ void BuildLesson(engine::Object& root, GameInterface& display) {
     finger.SetActive(false);
     lesson.finger = &finger;
     engine::Object& tilt = Child(object, "TiltHint", {0.0f, 120.0f, -2.0f});
-    AddText(tilt, "Text", "TILT TO STEER", {}, kText, engine::TextAnchor::MiddleCenter, kGold);
+    Caption(tilt, "Text", "race_tiltToSteer", {}, kText, engine::TextAnchor::MiddleCenter, kGold);
     tilt.SetActive(false);
     lesson.tiltHint = &tilt;
     lesson.hint = &Hint(object, "Hint", &lesson.tutorialText);
     lesson.secondHint = &Hint(object, "SecondHint", &lesson.secondTutorialText);
     engine::Object& information = Child(object, "Information", {0.0f, 200.0f, -2.0f});
-    lesson.tutorialInfoTopText = &AddText(information, "Top", "LEARN THE CONTROLS", {}, kText);
+    lesson.tutorialInfoTopText = &Caption(information, "Top", "race_learnControls", {}, kText);
     information.SetActive(false);
     lesson.tutorialInformation = &information;
     object.SetActive(false);

@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the race's windows and lesson, by localization id.
+// The texts the race's windows and lesson write from code, by localization id.
 #include <string>
 
 namespace RaceTexts {

@@ -107,21 +107,17 @@ const engine::MethodTable& ResultWindow::Methods() const {
     return table;
 }
 
-ResultWindow::Cash ResultWindow::RaceCash(int stageID, float distanceMetres, int nearMisses,
-                                          float over100Seconds, float wrongWaySeconds, float nearMissBonus,
-                                          float speedingBonus, float wrongWayBonus) {
+ResultWindow::Cash ResultWindow::RaceCash(const CashRates& rates, const RaceFigures& race) {
     Cash cash;
-    const TSVManager* tables = TSVManager::instance.Get();
-    if (!tables) return cash;
-    const int perDistance = tables->CashDistance(stageID);
-    if (perDistance > 0)
-        cash.distance = static_cast<int>(std::trunc(distanceMetres / static_cast<float>(perDistance)));
-    const float nearMiss = nearMissBonus + static_cast<float>(tables->CashNearMiss(stageID)) - 1.0f;
-    cash.overtakes = static_cast<int>(std::trunc(nearMiss * static_cast<float>(nearMisses)));
-    const float fast = speedingBonus + static_cast<float>(tables->CashFast(stageID)) - 1.0f;
-    cash.over100 = static_cast<int>(std::trunc(fast * over100Seconds));
-    const float opposite = wrongWayBonus + static_cast<float>(tables->CashWrongWay(stageID)) - 1.0f;
-    cash.wrongWay = static_cast<int>(std::trunc(opposite * wrongWaySeconds));
+    if (rates.perDistance > 0)
+        cash.distance =
+            static_cast<int>(std::trunc(race.distanceMetres / static_cast<float>(rates.perDistance)));
+    const float nearMiss = race.nearMissBonus + static_cast<float>(rates.nearMiss) - 1.0f;
+    cash.overtakes = static_cast<int>(std::trunc(nearMiss * static_cast<float>(race.nearMisses)));
+    const float fast = race.speedingBonus + static_cast<float>(rates.fast) - 1.0f;
+    cash.over100 = static_cast<int>(std::trunc(fast * race.over100Seconds));
+    const float opposite = race.wrongWayBonus + static_cast<float>(rates.wrongWay) - 1.0f;
+    cash.wrongWay = static_cast<int>(std::trunc(opposite * race.wrongWaySeconds));
     return cash;
 }
 
@@ -167,7 +163,7 @@ void ResultWindow::OnEnable() {
     SetShown(videoButton, false);
     SetShown(reviveButton, false);
     SetShown(reviveNotActive, true);
-    SetText(noVideoText, RaceTexts::Get("race_no_video"));
+    SetText(noVideoText, RaceTexts::Get("race_noVideo"));
     if (noVideoText) noVideoText->GetObject().SetActive(true);
 
     AddCareerTotals();
@@ -296,10 +292,15 @@ void ResultWindow::ComputeCash() {
     const GameController* race = Race();
     const PlayerCarControl* car = Car();
     if (!race || !car) return;
+    const TSVManager* tables = TSVManager::instance.Get();
+    if (!tables) return;
+    const int stage = StageController::s_currentStageID;
     const CarInfo info = SelectedCarInfo();
-    const Cash now = RaceCash(StageController::s_currentStageID, race->distanceTravelled, car->overTaked,
-                              race->over100Time, race->oppositeDirectionTime, info.nearMissBonus,
-                              info.speedingBonus, info.wrongWayBonus);
+    const CashRates rates{tables->CashDistance(stage), tables->CashNearMiss(stage), tables->CashFast(stage),
+                          tables->CashWrongWay(stage)};
+    const Cash now = RaceCash(
+        rates, {race->distanceTravelled, car->overTaked, race->over100Time, race->oppositeDirectionTime,
+                info.nearMissBonus, info.speedingBonus, info.wrongWayBonus});
     session.distance = now.distance - columns.distance;
     session.overtakes = now.overtakes - columns.overtakes;
     session.over100 = now.over100 - columns.over100;
@@ -318,11 +319,11 @@ void ResultWindow::ComputeCash() {
 void ResultWindow::UpdateDoubleMoney() {
     const int owned = Prefs().GetInt(Keys::doubleMoney, 0);
     const int noAds = Prefs().GetInt(Keys::noAds, 0);
-    std::string caption = RaceTexts::Get("race_double_cash_no_ads");
+    std::string caption = RaceTexts::Get("race_doubleCashNoAds");
     if (owned == 1 && noAds == 0) {
-        caption = RaceTexts::Get("race_no_ads_forever");
+        caption = RaceTexts::Get("race_noAdsForever");
     } else if (owned == 0 && noAds == 1) {
-        caption = RaceTexts::Get("race_double_cash_forever");
+        caption = RaceTexts::Get("race_doubleCashForever");
     } else if ((owned == 1 && noAds == 1) || Prefs().GetInt(Keys::doubleMoneyNoAds, 0) == 1) {
         doubleCashBought = true;
     }
@@ -548,7 +549,7 @@ void ResultWindow::CheckInetStuff() {
         SetShown(doubleButton, false);
         SetShown(reviveNotActive, true);
         SetShown(doubleNotActive, true);
-        SetText(noVideoText, RaceTexts::Get("race_no_internet"));
+        SetText(noVideoText, RaceTexts::Get("race_noInternet"));
         if (noVideoText) noVideoText->GetObject().SetActive(true);
         return;
     }
@@ -567,7 +568,7 @@ void ResultWindow::CheckInetStuff() {
     }
     if (!doubleWatchActivated) {
         SetShown(videoButton, false);
-        SetText(noVideoText, RaceTexts::Get("race_no_video"));
+        SetText(noVideoText, RaceTexts::Get("race_noVideo"));
         if (noVideoText) noVideoText->GetObject().SetActive(true);
     }
     SetShown(reviveButton, false);

@@ -108,11 +108,25 @@ public:
     float addedMoney = 0.0f;
     int startMoneyBalance = 0;
 
-    // The cash columns of a race: distance in metres, near misses, seconds above 100 km/h and on the wrong
-    // side, with the car's bonuses, from the cash row of a stage id.
-    static Cash RaceCash(int stageID, float distanceMetres, int nearMisses, float over100Seconds,
-                         float wrongWaySeconds, float nearMissBonus, float speedingBonus,
-                         float wrongWayBonus);
+    // A cash row: metres per cash, and cash per near miss, per second above 100 km/h and on the wrong side.
+    struct CashRates {
+        int perDistance = 0;
+        int nearMiss = 0;
+        int fast = 0;
+        int wrongWay = 0;
+    };
+    // What a race drove, and the car's bonuses (1 adds nothing).
+    struct RaceFigures {
+        float distanceMetres = 0.0f;
+        int nearMisses = 0;
+        float over100Seconds = 0.0f;
+        float wrongWaySeconds = 0.0f;
+        float nearMissBonus = 1.0f;
+        float speedingBonus = 1.0f;
+        float wrongWayBonus = 1.0f;
+    };
+    // The cash columns of a race, in single precision, each truncated toward zero on its own.
+    static Cash RaceCash(const CashRates& rates, const RaceFigures& race);
 
     void Show();
     void GasTimerStop();

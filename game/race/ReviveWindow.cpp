@@ -124,7 +124,7 @@ void ReviveWindow::HardRevive() {
     }
     _IsCounterPaused = true;
     if (Popup* popup = _Popup.Get())
-        popup->Show(RaceTexts::Get("race_not_enough_currency"), RaceTexts::Get("race_ok"), {},
+        popup->Show(RaceTexts::Get("race_notEnoughCurrency"), RaceTexts::Get("button_ok"), {},
                     [this] { _IsCounterPaused = false; });
 }
 
@@ -208,5 +208,6 @@ void ReviveWindow::OnDestroy() {
 }
 
 void ReviveWindow::OnApplicationPause(bool paused) {
-    if (!paused) engine::Time::SetScale(1.0f);
+    // Only an open offer owns the time scale; a closed one must not resume a paused race.
+    if (!paused && GetObject().ActiveInHierarchy()) engine::Time::SetScale(1.0f);
 }
