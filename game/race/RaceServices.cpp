@@ -2,13 +2,18 @@
 
 #include <string>
 
-#include "platform/prefs/Prefs.h"
+#include "game/ads/game/AdManager.h"
+#include "game/menus/ShopManager.h"
+#include "game/menus/VirtualCurrencyManager.h"
 
 namespace {
 
-std::string BalanceKey(int currency) {
-    return std::string("com.outlinegames.unibill.currencies.") + (currency == 1 ? "Premium" : "Money") +
-           ".balance";
+ShopManager::CurrencyType Type(int currency) {
+    return currency == 1 ? ShopManager::hard : ShopManager::soft;
+}
+
+AdManager* Ads() {
+    return AdManager::Instance();
 }
 
 }  // namespace
@@ -32,11 +37,25 @@ bool RaceServices::RaterCanShow() {
 }
 
 bool RaceServices::IsRewardedVideoCached() {
-    return StandIn().ready && !StandIn().playing;
+    if (StandIn().ready) return !StandIn().playing;
+    AdManager* ads = Ads();
+    return ads && ads->IsRewardedVideoCached();
 }
 
 void RaceServices::TryShowRewardedVideo() {
-    if (IsRewardedVideoCached()) StandIn().playing = true;
+    if (StandIn().ready) {
+        if (!StandIn().playing) StandIn().playing = true;
+        return;
+    }
+    if (AdManager* ads = Ads()) ads->TryShowRewardedVideo();
+}
+
+engine::Event<const std::string&>& RaceServices::RewardedVideoReceivedRewardEvent() {
+    return Zarn::Ads::AdFacade::RewardedVideoReceivedRewardEvent;
+}
+
+engine::Event<const std::string&>& RaceServices::RewardedVideoDismissedEvent() {
+    return Zarn::Ads::AdFacade::RewardedVideoDismissedEvent;
 }
 
 RaceServices::VideoStandIn& RaceServices::StandIn() {
@@ -48,33 +67,30 @@ void RaceServices::FinishVideo() {
     VideoStandIn& video = StandIn();
     if (!video.playing) return;
     video.playing = false;
-    if (video.rewards) RewardedVideoReceivedRewardEvent().Raise("rewarded_video");
-    RewardedVideoDismissedEvent().Raise("rewarded_video");
+    const std::string id = "rewarded_video";
+    if (video.rewards) RewardedVideoReceivedRewardEvent().Raise(id);
+    RewardedVideoDismissedEvent().Raise(id);
 }
 
-engine::Event<std::string>& RaceServices::RewardedVideoReceivedRewardEvent() {
-    static engine::Event<std::string> event;
-    return event;
+void RaceServices::ShowInGameInterstitial(const std::string& trigger) {
+    if (AdManager* ads = Ads()) ads->ShowInGameInterstitial(trigger);
 }
-
-engine::Event<std::string>& RaceServices::RewardedVideoDismissedEvent() {
-    static engine::Event<std::string> event;
-    return event;
-}
-
-void RaceServices::ShowInGameInterstitial(const std::string& /*trigger*/) {}
 
 int RaceServices::GetMoney(int currency) {
-    return platform::Prefs::Current().GetInt(BalanceKey(currency), 0);
+    if (const ShopManager* shop = ShopManager::instance.Get())
+        return static_cast<int>(shop->GetMoney(Type(currency)));
+    return VirtualCurrencyManager::GetCurrencyBalance(ShopManager::Currency(Type(currency)));
 }
 
 void RaceServices::CreditBalance(int amount, int currency) {
-    platform::Prefs& prefs = platform::Prefs::Current();
-    prefs.SetInt(BalanceKey(currency), prefs.GetInt(BalanceKey(currency), 0) + amount);
+    if (ShopManager* shop = ShopManager::instance.Get()) {
+        shop->CreditBalance(amount, Type(currency));
+        return;
+    }
+    VirtualCurrencyManager::CreditBalance(ShopManager::Currency(Type(currency)), amount);
 }
 
 bool RaceServices::DebitBalance(int amount, int currency) {
-    if (GetMoney(currency) < amount) return false;
-    CreditBalance(-amount, currency);
-    return true;
+    if (ShopManager* shop = ShopManager::instance.Get()) return shop->DebitBalance(amount, Type(currency));
+    return VirtualCurrencyManager::DebitBalance(ShopManager::Currency(Type(currency)), amount);
 }

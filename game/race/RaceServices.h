@@ -23,9 +23,9 @@ bool RaterCanShow();
 bool IsRewardedVideoCached();
 void TryShowRewardedVideo();
 // Raised with the placement id when the network reports the reward, and when the video closes.
-engine::Event<std::string>& RewardedVideoReceivedRewardEvent();
-engine::Event<std::string>& RewardedVideoDismissedEvent();
-// Until the facade serves rewarded videos: a video the headless driver and the tests play in its place.
+engine::Event<const std::string&>& RewardedVideoReceivedRewardEvent();
+engine::Event<const std::string&>& RewardedVideoDismissedEvent();
+// A video the headless driver and the tests play in place of the facade's, when it is made ready.
 struct VideoStandIn {
     bool ready = false;
     // The network reports the reward before the video closes.
@@ -39,7 +39,7 @@ void FinishVideo();
 // The in-game interstitial chance of the daily race's end.
 void ShowInGameInterstitial(const std::string& trigger);
 
-// Currencies: 0 soft, 1 hard.
+// Currencies through the shop manager: 0 soft, 1 hard.
 int GetMoney(int currency);
 void CreditBalance(int amount, int currency);
 // False, with nothing changed, when the balance is short.

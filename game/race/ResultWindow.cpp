@@ -15,6 +15,7 @@
 #include "game/data/TSVManager.h"
 #include "game/frame/DateTimeText.h"
 #include "game/frame/Global.h"
+#include "game/menus/ShopManager.h"
 #include "game/race/GameController.h"
 #include "game/race/GameInterface.h"
 #include "game/race/PlayerCarControl.h"
@@ -35,6 +36,7 @@ constexpr int kSoft = 0;
 constexpr int kHard = 1;
 constexpr float kLineStep = 70.0f;
 constexpr float kBreakDelaySeconds = 0.5f;
+constexpr int kHardPackAmount = 1000;
 
 platform::Prefs& Prefs() {
     return platform::Prefs::Current();
@@ -88,6 +90,10 @@ const engine::MethodTable& ResultWindow::Methods() const {
     static const auto table = engine::MethodTable::Of<ResultWindow>({
         {"Restart", &ResultWindow::Restart},
         {"OpenNextStage", &ResultWindow::OpenNextStage},
+        {"BuyDoubleMoney", &ResultWindow::BuyDoubleMoney},
+        {"BuyHardMoney", &ResultWindow::BuyHardMoney},
+        {"Buy", &ResultWindow::Buy},
+        {"Buy2", &ResultWindow::Buy2},
         {"WatchDoubleMoney", &ResultWindow::WatchDoubleMoney},
         {"GoToGarage", &ResultWindow::GoToGarage},
         {"OpenShop", &ResultWindow::OpenShop},
@@ -146,6 +152,11 @@ void ResultWindow::Show() {
 }
 
 void ResultWindow::OnEnable() {
+    const int owned = Prefs().GetInt(Keys::doubleMoney, 0);
+    const int noAds = Prefs().GetInt(Keys::noAds, 0);
+    purchaseType = owned == 1 && noAds == 0   ? ShopManager::NoAds
+                   : owned == 0 && noAds == 1 ? ShopManager::DoubleMoney
+                                              : ShopManager::DoubleMoneyNoAds;
     const bool next = WonWithNextStage();
     SetShown(nextStageButton, next);
     SetShown(restartButton, !next);
@@ -159,6 +170,10 @@ void ResultWindow::OnEnable() {
     SetShown(hardPurchase, !fuel);
     GasTimerStart();
 
+    if (const ShopManager* shop = ShopManager::instance.Get()) {
+        SetText(priceText, shop->GetPrice(static_cast<ShopManager::PurchaseType>(purchaseType)));
+        SetText(priceText2, shop->GetPrice(ShopManager::Hard2));
+    }
     additionalMoney = 0;
     SetShown(videoButton, false);
     SetShown(reviveButton, false);
@@ -454,6 +469,47 @@ void ResultWindow::OpenShop() {
 
 void ResultWindow::OpenShopGas() {
     InvokeAfterCounting("GoToShopGas");
+}
+
+void ResultWindow::BuyDoubleMoney() {
+    if (doubleCashBought) return;
+    InvokeAfterCounting("Buy");
+}
+
+void ResultWindow::BuyHardMoney() {
+    InvokeAfterCounting("Buy2");
+}
+
+void ResultWindow::Buy() {
+    ShopManager* shop = ShopManager::instance.Get();
+    if (!shop) return;
+    // The store may answer after the race scene is gone: the action holds the window weakly.
+    const engine::Ref<ResultWindow> self = this;
+    shop->succesAction = [self] {
+        if (ResultWindow* window = self.Get()) window->OnPurchaseSuccesed();
+    };
+    shop->Buy(static_cast<ShopManager::PurchaseType>(purchaseType));
+}
+
+void ResultWindow::Buy2() {
+    ShopManager* shop = ShopManager::instance.Get();
+    if (!shop) return;
+    const engine::Ref<ResultWindow> self = this;
+    shop->succesAction = [self] {
+        if (ResultWindow* window = self.Get()) window->AddHardMoney();
+    };
+    shop->Buy(ShopManager::Hard2);
+}
+
+void ResultWindow::OnPurchaseSuccesed() {
+    creditMoneyBalance = true;
+    AddTotalMoney(totalMoneyCount, false);
+    UpdateDoubleMoney();
+}
+
+void ResultWindow::AddHardMoney() {
+    RaceServices::CreditBalance(kHardPackAmount, kHard);
+    UpdateCurrencyPanel();
 }
 
 void ResultWindow::RestartGame() {

@@ -56,6 +56,8 @@ public:
     engine::Ref<engine::TextMesh> noVideoText;
     engine::Ref<engine::TextMesh> doubleVideoText;
     engine::Ref<engine::TextMesh> gasTimerText;
+    engine::Ref<engine::TextMesh> priceText;
+    engine::Ref<engine::TextMesh> priceText2;
     // Only its position is used: the mission lines stand under its grandparent.
     engine::Ref<engine::Object> oneWheel;
     // Set in the scene: objects.
@@ -98,6 +100,8 @@ public:
     bool doubleCash = false;
     bool doubleCashBought = false;
     bool doubleWatchActivated = false;
+    // ShopManager::PurchaseType offered: no ads, double cash, or both.
+    int purchaseType = 8;
 
     // Delayed credit.
     bool addingMoney = false;
@@ -137,6 +141,8 @@ public:
     // The window's buttons.
     void Restart();
     void OpenNextStage();
+    void BuyDoubleMoney();
+    void BuyHardMoney();
     void WatchDoubleMoney();
     void GoToGarage();
     void OpenShop();
@@ -151,6 +157,8 @@ public:
     void NextStage();
     void GoToShop();
     void GoToShopGas();
+    void Buy();
+    void Buy2();
     void RefillGas();
     void RefillTimer();
     void CheckInetStuff();
@@ -178,6 +186,8 @@ private:
     void GasTimerStart();
     void GoToMenu();
     void Watch();
+    void OnPurchaseSuccesed();
+    void AddHardMoney();
     void AfterWatch(const std::string& id);
     void VideoClosed(const std::string& id);
     void DropVideoHandlers();
