@@ -149,7 +149,9 @@ void AnswerRevive(RaceBot& bot, RaceOptions::Revive revive) {
 }
 
 // With a window the player drives and the race runs until the window closes (or its frame count is
-// reached); without one the bot drives, answers the revive offer and waits for the results to settle.
+// reached): a race that ends stays on screen, in its end state and its windows, until the player leaves.
+// Without one the bot drives, answers the revive offer and the run stops once the results have settled.
+// The frames counted are the race's own, not those of its end.
 RaceResult Drive(engine::Engine& engine, RaceBot& bot, const RaceOptions& options, double secondsLimit,
                  WindowSession* window) {
     const long frameLimit = static_cast<long>(secondsLimit / engine::Engine::DefaultFrameSeconds + 0.5);
@@ -157,31 +159,37 @@ RaceResult Drive(engine::Engine& engine, RaceBot& bot, const RaceOptions& option
     RaceResult result;
     result.end = "seconds";
     result.softBefore = RaceServices::GetMoney(kSoft);
-    long endedAt = -1;
-    bool wasOver = false;
-    while (result.frames < (endedAt < 0 ? frameLimit : endedAt + endFrames)) {
+    bool over = false;
+    long stepped = 0;
+    long endedAt = 0;
+    while (true) {
         if (window && window->Done()) break;
+        if (!over && result.frames >= frameLimit) break;
+        if (!window && over && stepped >= endedAt + endFrames) break;
         if (!window) {
             bot.Drive();
             // One revive per run: a later end of the same race declines the offer.
-            if (endedAt >= 0 && !result.revived) AnswerRevive(bot, options.revive);
+            if (over && !result.revived) AnswerRevive(bot, options.revive);
         }
         engine.Step();
-        ++result.frames;
+        ++stepped;
+        if (!over) ++result.frames;
         // A video the driver chose plays for one frame and rewards.
         if (RaceServices::StandIn().playing) RaceServices::FinishVideo();
         const GameController* race = GameController::instance;
         if (!race) {
-            result.end = "left";
+            if (!over) result.end = "left";
             break;
         }
-        if (race->gameOver && !wasOver) {
+        if (race->gameOver && !over) {
             result.end = EndOf(*race);
-            if (endedAt < 0) endedAt = result.frames;
+            over = true;
+            endedAt = stepped;
+        } else if (over && !race->gameOver) {
+            result.revived = true;
+            over = false;
         }
-        if (wasOver && !race->gameOver) result.revived = true;
-        wasOver = race->gameOver;
-        if (race->gameOver && (window || ResultsSettled())) break;
+        if (over && !window && ResultsSettled()) break;
     }
     result.simSeconds = static_cast<double>(result.frames) * engine::Engine::DefaultFrameSeconds;
     return result;
