@@ -101,6 +101,8 @@ void LeaderboardPages(benchmark::State& state) {
         engine::Engine engine;
         GPSManager& manager = engine.CreateObject("GPSManager").AddComponent<GPSManager>();
         LeaderboardUI& panel = MakePanel(engine);
+        engine.Step();
+        manager.LogIn(false);
         for (int i = 0; i < 5; ++i)
             engine.Step();
         for (auto _ : state) {

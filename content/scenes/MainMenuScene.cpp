@@ -1,6 +1,7 @@
 #include "content/menus/MainMenu.h"
 #include "content/menus/MenuLook.h"
 #include "content/scenes/Scenes.h"
+#include "content/services/LeaderboardPanel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Layers.h"
@@ -51,6 +52,7 @@ void BuildMainMenu() {
     BuildBackdrop(root);
     BuildTopBar(root, hub);
     BuildMainPane(root, hub);
+    BuildLeaderboardPanel(root, hub);
     BuildPanes(root, hub);
     BuildPopups(root, hub);
 }

@@ -9,6 +9,9 @@
 #include "game/frame/SoundManager.h"
 #include "game/menus/GasTimerSlider.h"
 #include "game/race/input/TouchManager.h"
+#include "game/services/GPSManager.h"
+#include "game/services/TimeManager.h"
+#include "game/services/rater/RaterManager.h"
 #include "platform/prefs/Prefs.h"
 
 MenuController* MenuController::instance = nullptr;
@@ -72,6 +75,7 @@ engine::Routine MenuController::StartUp() {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayMenuMusic();
     StartRoutine(SliderRoutine(), "SliderRoutine");
     TimerStart();
+    if (TimeManager::instance) TimeManager::instance->UpdateResetTime(resetTime.Get());
     UpdateMoney();
     if (Global::garageFirst) {
         Global::garageFirst = false;
@@ -258,11 +262,27 @@ void MenuController::UpdateMoney() {
                          : std::to_string(Global::CurrentFuel()) + "/" + std::to_string(Global::MaxGasSize());
 }
 
-void MenuController::OpenOneWayLeaderboard() {}
+void MenuController::OpenOneWayLeaderboard() {
+    ShowBoard(GPSManager::OneWay);
+}
 
-void MenuController::OpenTwoWayLeaderboard() {}
+void MenuController::OpenTwoWayLeaderboard() {
+    ShowBoard(GPSManager::TwoWay);
+}
 
-void MenuController::OpenTimeChallangeLeaderboard() {}
+void MenuController::OpenTimeChallangeLeaderboard() {
+    ShowBoard(GPSManager::Time);
+}
+
+void MenuController::ShowBoard(int board) {
+    GPSManager* gps = GPSManager::instance;
+    if (!gps) return;
+    const auto type = static_cast<GPSManager::LeaderboardType>(board);
+    if (gps->_IsCurrentWeekShown)
+        gps->ShowLeaderboards(type);
+    else
+        gps->RetrieveLeaderboards(type);
+}
 
 void MenuController::OpenStageSelect() {
     // The side panel shows when the map is reached back from the garage's stage button.
@@ -483,6 +503,7 @@ void MenuController::BackFromDailyQuest() {
 }
 
 void MenuController::OpenShop() {
+    if (RaterManager::instance) RaterManager::instance->TryShowThanksInShop();
     Show(paneShop, true);
     if (engine::Object* current = paneCurrent.Get()) current->SetActive(false);
     Show(paneGas, false);

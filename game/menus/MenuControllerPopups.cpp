@@ -7,6 +7,7 @@
 #include "game/menus/MenuController.h"
 #include "game/menus/widgets/OneButtonPopupController.h"
 #include "game/menus/widgets/TwoButtonsPopupController.h"
+#include "game/services/GPSManager.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -34,10 +35,12 @@ std::string MenuController::Text(const std::string& id) {
 }
 
 bool MenuController::SignedIn() {
-    return false;
+    return GPSManager::instance && GPSManager::instance->IsLoggedIn();
 }
 
-void MenuController::ShowCurrentLeaderboard() {}
+void MenuController::ShowCurrentLeaderboard() {
+    if (GPSManager::instance) GPSManager::instance->ShowLeaderboards(GPSManager::Current);
+}
 
 void MenuController::ShowOneButtonPopup(const std::string& text, const std::string& buttonText,
                                         EmptyDelegate action) {
@@ -100,6 +103,8 @@ void MenuController::LogToLeaderBoards() {
         platform::Prefs::Current().SetInt(Global::PrefKeyNames::gpsLogin, 1);
     }
     SetBackAction();
+    // Signed in from the prompt, the panel loads the board at once instead of staying on its sign-in view.
+    if (GPSManager::instance) GPSManager::instance->LogIn(true);
 }
 
 void MenuController::ShowExitPopup() {

@@ -5,6 +5,8 @@
 #include "game/ads/game/AdManager.h"
 #include "game/menus/ShopManager.h"
 #include "game/menus/VirtualCurrencyManager.h"
+#include "game/services/GPSManager.h"
+#include "game/services/rater/RaterManager.h"
 
 namespace {
 
@@ -19,21 +21,29 @@ AdManager* Ads() {
 }  // namespace
 
 bool RaceServices::IsSignedIn() {
-    return false;
+    return GPSManager::instance && GPSManager::instance->IsLoggedIn();
 }
 
-void RaceServices::ResetLeaderboardCache() {}
+void RaceServices::ResetLeaderboardCache() {
+    if (GPSManager::instance) GPSManager::instance->ResetCache();
+}
 
-void RaceServices::SetLeaderboard(int /*board*/, long long /*score*/) {}
+void RaceServices::SetLeaderboard(int board, long long score) {
+    if (GPSManager::instance)
+        GPSManager::instance->SetLeaderboard(board == 0 ? GPSManager::OneWay : GPSManager::TwoWay, score);
+}
 
-void RaceServices::SetAchievement(const std::string& /*name*/) {}
+void RaceServices::SetAchievement(const std::string& name) {
+    if (!GPSManager::instance) return;
+    if (const auto type = GPSManager::AchievementNamed(name)) GPSManager::instance->SetAchevment(*type);
+}
 
 bool RaceServices::RaterTryShowing() {
-    return false;
+    return RaterManager::instance && RaterManager::instance->TryShowing();
 }
 
 bool RaceServices::RaterCanShow() {
-    return false;
+    return RaterManager::instance && RaterManager::instance->CanShow();
 }
 
 bool RaceServices::IsRewardedVideoCached() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/frame/DateTimeText.h"
+#include "game/menus/MenuController.h"
 #include "game/services/AvatarsCache.h"
 #include "game/services/LeaderboardUI.h"
 #include "game/services/TimeManager.h"
@@ -64,7 +66,13 @@ void GPSManager::Awake() {
 }
 
 void GPSManager::Start() {
-    LogIn(false);
+    // The silent attempt of every launch: it only brings back a player who signed in before.
+    if (!platform::Device::IsConnected() || IsLoggedIn()) return;
+    Service::Current().Authenticate(
+        [](bool success) {
+            if (!success && LeaderboardUI::instance) LeaderboardUI::instance->ShowReconnect();
+        },
+        true);
 }
 
 void GPSManager::OnDestroy() {
@@ -82,7 +90,15 @@ bool GPSManager::IsLoggedIn() const {
 
 void GPSManager::LogIn(bool refreshLeaderboard) {
     if (!platform::Device::IsConnected()) {
-        if (LeaderboardUI::instance) LeaderboardUI::instance->ShowReconnect();
+        MenuController* menu = MenuController::instance;
+        if (!menu) return;
+        using Zarn::Localization::LocalizationManager;
+        menu->ShowOneButtonPopup(LocalizationManager::GetText("gps_offline_popup"),
+                                 LocalizationManager::GetText("button_back"), EmptyDelegate([] {
+                                     if (MenuController::instance)
+                                         MenuController::instance->CloseOneButtonPopup();
+                                     if (LeaderboardUI::instance) LeaderboardUI::instance->ShowReconnect();
+                                 }));
         return;
     }
     Service& service = Service::Current();
@@ -362,6 +378,37 @@ std::string GPSManager::GetLeaderboardID(LeaderboardType type) {
 std::string GPSManager::GetAchievementID(int type) {
     if (type < 0 || type >= kAchievementCount) return "";
     return kAchievementIds[type];
+}
+
+std::optional<GPSManager::AchievmentType> GPSManager::AchievementNamed(std::string_view name) {
+    static constexpr std::string_view kNames[kAchievementCount] = {
+        "Speed101",
+        "Speed120",
+        "Speed166",
+        "Speed185",
+        "Speed205",
+        "Overtakes5",
+        "Overtakes20",
+        "Overtakes40",
+        "Overtakes60",
+        "Points10",
+        "Points25",
+        "Points55",
+        "Points80",
+        "Points150",
+        "Points250",
+        "Points500",
+        "Points1000",
+        "Overtakes15Speed130",
+        "Overtakes35Speed130",
+        "Overtakes10Speed170",
+        "Overtakes25Speed170",
+        "Overtakes5Speed205",
+        "Overtakes30Speed205",
+    };
+    for (int i = 0; i < kAchievementCount; ++i)
+        if (kNames[i] == name) return static_cast<AchievmentType>(i);
+    return std::nullopt;
 }
 
 std::vector<GPSManager::AchievmentType> GPSManager::AchievementsFor(const RaceFinals& f) {

@@ -6,7 +6,9 @@
 // panel draws the rows; the result window, the menus and the panel's buttons call in.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -92,6 +94,8 @@ public:
     }
     // The empty id for a value outside the table.
     static std::string GetAchievementID(int type);
+    // The achievement of that name ("Speed101", ...); none for another name.
+    static std::optional<AchievmentType> AchievementNamed(std::string_view name);
     // Every achievement the race's final values earn, lower tiers included, in the order they are reported.
     static std::vector<AchievmentType> AchievementsFor(const RaceFinals& finals);
     // Reports AchievementsFor(finals); the result windows of races and story stages call it.

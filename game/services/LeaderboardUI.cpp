@@ -96,7 +96,7 @@ engine::Routine LeaderboardUI::PageRoutine(int index) {
     for (std::size_t i = 0; i < _Pages.size(); ++i) {
         const bool selected = static_cast<int>(i) == index;
         if (i < _ActivePageButton.size()) TurnZ(_ActivePageButton[i], selected ? 180.0f : 0.0f);
-        if (engine::SpriteRenderer* page = _Pages[i].Get()) page->GetObject().SetActive(selected);
+        SetActive(_Pages[i], selected);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/ui/SpriteRenderer.h"
 #include "game/services/AvatarsCache.h"
 #include "game/services/FieldUI.h"
 
@@ -26,7 +25,8 @@ public:
     // Set in the scene.
     std::vector<engine::Ref<FieldUI>> _Fields;
     std::vector<engine::Ref<engine::Object>> _ActivePageButton;
-    std::vector<engine::Ref<engine::SpriteRenderer>> _Pages;
+    // One page marker per board; its length sets the number of tabs handled.
+    std::vector<engine::Ref<engine::Object>> _Pages;
     engine::Ref<engine::Object> _Container;
     engine::Ref<engine::Object> _Reconnect;
     engine::Ref<engine::Object> _Timeout;

@@ -154,9 +154,17 @@ void Service::Tick() {
     db_->Run("COMMIT");
 }
 
-void Service::Authenticate(std::function<void(bool)> done) {
-    auto succeed = [this, done] {
+void Service::Authenticate(std::function<void(bool)> done, bool silent) {
+    auto succeed = [this, done, silent] {
+        bool known = !silent;
+        db_->Query("SELECT value FROM local WHERE key = 'signedIn'", {},
+                   [&known](const sqlite::Row& row) { known = known || row.Text(0) == "1"; });
+        if (!known) {
+            if (done) done(false);
+            return;
+        }
         authenticated_ = true;
+        db_->Run("INSERT OR REPLACE INTO local(key, value) VALUES('signedIn', '1')");
         if (done) done(true);
     };
     auto fail = [done] {
@@ -168,6 +176,11 @@ void Service::Authenticate(std::function<void(bool)> done) {
         return;
     }
     Answer(succeed, fail);
+}
+
+void Service::SignOut() {
+    authenticated_ = false;
+    db_->Run("DELETE FROM local WHERE key = 'signedIn'");
 }
 
 std::string Service::UserName() const {

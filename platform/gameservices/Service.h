@@ -75,8 +75,10 @@ public:
     std::size_t PendingAnswers() const { return pending_.size(); }
 
     bool IsAuthenticated() const { return authenticated_; }
-    void Authenticate(std::function<void(bool)> done);
-    void SignOut() { authenticated_ = false; }
+    // A silent attempt (the one at every launch) succeeds only for a player who signed in on this machine
+    // before and did not sign out; asking the player signs in and remembers it.
+    void Authenticate(std::function<void(bool)> done, bool silent = false);
+    void SignOut();
     const std::string& UserId() const { return userId_; }
     std::string UserName() const;
     // Renames the local player; names are plain text (control characters dropped, at most kMaxNameBytes

@@ -13,6 +13,8 @@ protected:
     GPSManager& SignedIn() {
         GPSManager& manager = MakeManager();
         MakePanel();
+        Frames(1);
+        manager.LogIn(false);
         Frames(3);
         EXPECT_TRUE(manager.IsLoggedIn());
         return manager;
@@ -145,6 +147,8 @@ TEST_F(GPSManagerTest, AFailingServiceShowsTheOfflineViewsAndLosesNothing) {
     Service().SetMode(Mode::Fail);
     GPSManager& manager = MakeManager();
     MakePanel();
+    Frames(1);
+    manager.LogIn(false);
     Frames(3);
     EXPECT_FALSE(manager.IsLoggedIn());
     EXPECT_EQ(LeaderboardUI::instance->View(), "reconnect");

@@ -23,9 +23,9 @@ protected:
         for (int i = 0; i < frames; ++i)
             service.Tick();
     }
-    static bool SignIn(Service& service) {
+    static bool SignIn(Service& service, bool silent = false) {
         bool result = false;
-        service.Authenticate([&result](bool ok) { result = ok; });
+        service.Authenticate([&result](bool ok) { result = ok; }, silent);
         Frames(service, Service::kSlowFrames + 1);
         return result;
     }
@@ -75,6 +75,7 @@ TEST_F(ServiceTest, BoardsKeepEachPlayersBestOfTheWeekAcrossPlayersOnThisMachine
     {
         Service first(file, "first");
         firstId = first.UserId();
+        EXPECT_FALSE(SignIn(first, true)) << "a silent attempt does not sign a new player in";
         ASSERT_TRUE(SignIn(first));
         Report(first, 500);
         Report(first, 300);
@@ -84,6 +85,7 @@ TEST_F(ServiceTest, BoardsKeepEachPlayersBestOfTheWeekAcrossPlayersOnThisMachine
         Service reopened(file);
         EXPECT_EQ(reopened.UserId(), firstId) << "the local player is remembered";
         EXPECT_EQ(reopened.UserName(), "first");
+        EXPECT_TRUE(SignIn(reopened, true)) << "the next launch signs in silently";
     }
     Service service(file);
     ASSERT_TRUE(SignIn(service));
