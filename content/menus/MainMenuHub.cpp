@@ -57,7 +57,7 @@ void BuildTopBar(engine::Object& root, MenuController& hub) {
 
     engine::Object& right = MenuNode(bar, "Right", {560.0f, 318.0f, 0.0f});
     KeepToSide(right, true);
-    hub.buttonShop = &MenuButton(right, "ButtonShop", "menu_shop", {0.0f, 0.0f}, {130.0f, 64.0f}, hub,
+    hub.buttonShop = &MenuButton(right, "ButtonShop", "menu_shop", {-15.0f, 0.0f}, {160.0f, 64.0f}, hub,
                                  "OpenShop", colors::kAccent)
                           .GetObject();
 }
@@ -68,10 +68,10 @@ void BuildMainPane(engine::Object& root, MenuController& hub) {
     Label(pane, "Logo", "KOLVO DRIVE", {0.0f, 190.0f, 0.0f}, 1.6f, colors::kAccent);
     Caption(pane, "Tagline", "menu_tagline", {0.0f, 128.0f, 0.0f}, 0.5f, {0.8f, 0.85f, 1.0f, 1.0f});
     MenuButton(pane, "Play", "menu_play", {0.0f, 10.0f}, {360.0f, 120.0f}, hub, "OpenGarage", colors::kGreen);
-    MenuButton(pane, "DailyRace", "race_dailyRace", {-300.0f, -150.0f}, {260.0f, 90.0f}, hub,
+    MenuButton(pane, "DailyRace", "menu_dailyRace", {-320.0f, -150.0f}, {290.0f, 90.0f}, hub,
                "OpenDailyQuest");
-    MenuButton(pane, "Shop", "menu_shop", {0.0f, -150.0f}, {260.0f, 90.0f}, hub, "OpenShop", colors::kAccent);
-    MenuButton(pane, "Settings", "menu_settings", {300.0f, -150.0f}, {260.0f, 90.0f}, hub, "OpenOptions");
+    MenuButton(pane, "Shop", "menu_shop", {0.0f, -150.0f}, {290.0f, 90.0f}, hub, "OpenShop", colors::kAccent);
+    MenuButton(pane, "Settings", "menu_settings", {320.0f, -150.0f}, {290.0f, 90.0f}, hub, "OpenOptions");
     hub.resetTime = &Label(pane, "ResetTime", "", {0.0f, -250.0f, 0.0f}, 0.4f, {0.8f, 0.85f, 1.0f, 1.0f});
     pane.SetActive(false);
 }

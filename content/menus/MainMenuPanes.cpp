@@ -25,9 +25,9 @@ engine::BoxCollider& ModeChoice(engine::Object& pane, const std::string& name, c
     engine::Object& holder = MenuNode(pane, name + "Holder", {at, 0.0f});
     engine::Object& object = MenuNode(holder, name);
     auto& collider = object.AddComponent<engine::BoxCollider>();
-    collider.SetSize({220.0f, 150.0f, 4.0f});
-    Plate(object, "Plate", {220.0f, 150.0f}, {0.0f, 0.0f, 1.0f}, colors::kButton);
-    Caption(object, "Text", text, {0.0f, 0.0f, -0.5f}, 0.55f);
+    collider.SetSize({230.0f, 150.0f, 4.0f});
+    Plate(object, "Plate", {230.0f, 150.0f}, {0.0f, 0.0f, 1.0f}, colors::kButton);
+    Caption(object, "Text", text, {0.0f, 0.0f, -0.5f}, 0.42f);
     auto& button = object.AddComponent<ModeButton>();
     button.menuController = &hub;
     button.playModeType = mode;

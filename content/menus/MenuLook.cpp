@@ -54,7 +54,10 @@ Button& MenuButton(engine::Object& parent, const std::string& name, const std::s
     engine::Object& object = MenuNode(parent, name, {at, 0.0f});
     object.AddComponent<engine::BoxCollider>().SetSize({size, kColliderDepth});
     Plate(object, "Plate", size, {0.0f, 0.0f, 1.0f}, color);
-    Caption(object, "Text", textId, {0.0f, 0.0f, -0.5f}, size.y >= 90.0f ? 0.75f : 0.55f);
+    Caption(object, "Text", textId, {0.0f, 0.0f, -0.5f},
+            size.y >= 120.0f  ? 0.75f
+            : size.y >= 90.0f ? 0.55f
+                              : 0.45f);
     auto& button = object.AddComponent<Button>();
     button.control = &target;
     button.methodName = method;
