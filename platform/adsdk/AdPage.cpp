@@ -11,11 +11,17 @@ bool AdPage::Present(Info info, Closed onClosed) {
     return true;
 }
 
-const AdPage::Info* AdPage::Current() { return current_ ? &*current_ : nullptr; }
+const AdPage::Info* AdPage::Current() {
+    return current_ ? &*current_ : nullptr;
+}
 
-double AdPage::Elapsed() { return elapsed_; }
+double AdPage::Elapsed() {
+    return elapsed_;
+}
 
-bool AdPage::CanClose() { return current_ && elapsed_ >= current_->closeAfterSeconds; }
+bool AdPage::CanClose() {
+    return current_ && elapsed_ >= current_->closeAfterSeconds;
+}
 
 bool AdPage::Close() {
     if (!CanClose()) return false;
@@ -37,11 +43,17 @@ void AdPage::Finish() {
     if (closed) closed(watched);
 }
 
-void AdPage::SetAutoClose(bool autoClose) { autoClose_ = autoClose; }
+void AdPage::SetAutoClose(bool autoClose) {
+    autoClose_ = autoClose;
+}
 
-bool AdPage::AutoClose() { return autoClose_; }
+bool AdPage::AutoClose() {
+    return autoClose_;
+}
 
-int AdPage::Shown(Format format) { return format == Format::Rewarded ? shownRewarded_ : shownInterstitials_; }
+int AdPage::Shown(Format format) {
+    return format == Format::Rewarded ? shownRewarded_ : shownInterstitials_;
+}
 
 void AdPage::Reset() {
     current_.reset();

@@ -8,9 +8,13 @@ namespace {
 std::atomic<Answer> current{Answer::fill};
 }  // namespace
 
-void SetAnswer(Answer answer) { current.store(answer); }
+void SetAnswer(Answer answer) {
+    current.store(answer);
+}
 
-Answer GetAnswer() { return current.load(); }
+Answer GetAnswer() {
+    return current.load();
+}
 
 std::optional<Answer> ParseAnswer(std::string_view text) {
     for (Answer answer : {Answer::fill, Answer::nofill, Answer::fail, Answer::slow, Answer::lateReward})

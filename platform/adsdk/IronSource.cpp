@@ -77,7 +77,8 @@ void IronSource::LoadRewardedVideo() {
 }
 
 void IronSource::loadInterstitial() {
-    if (!State().initialized || State().interstitialReady || State().interstitialLoading.exchange(true)) return;
+    if (!State().initialized || State().interstitialReady || State().interstitialLoading.exchange(true))
+        return;
     const bool fills = GetAnswer() != Answer::nofill;
     Report(LoadSeconds(false), [fills] {
         State().interstitialLoading = false;
@@ -90,7 +91,9 @@ void IronSource::loadInterstitial() {
     });
 }
 
-bool IronSource::isInterstitialReady() const { return State().interstitialReady; }
+bool IronSource::isInterstitialReady() const {
+    return State().interstitialReady;
+}
 
 void IronSource::showInterstitial() {
     if (!State().interstitialReady) {
@@ -112,7 +115,9 @@ void IronSource::showInterstitial() {
     }
 }
 
-bool IronSource::isRewardedVideoAvailable() const { return State().rewardedAvailable; }
+bool IronSource::isRewardedVideoAvailable() const {
+    return State().rewardedAvailable;
+}
 
 void IronSource::showRewardedVideo(const std::string& placementName) {
     {
@@ -135,18 +140,21 @@ void IronSource::showRewardedVideo(const std::string& placementName) {
     page.closeAfterSeconds = 5.0;
     page.creative = 5;
     const Answer answer = GetAnswer();
-    const bool presented = answer != Answer::fail && AdPage::Present(page, [placementName, answer](bool watched) {
-        // The real plugin may send the reward before or after the close; a late one comes after.
-        const bool late = answer == Answer::lateReward;
-        if (watched && !late)
-            Report(kReportSeconds,
-                   [placementName] { IronSourceEvents::onRewardedVideoAdRewardedEvent.Raise(placementName); });
-        Report(kReportSeconds, [] { IronSourceEvents::onRewardedVideoAdClosedEvent.Raise(); });
-        if (watched && late)
-            Report(kLateRewardSeconds + kReportSeconds,
-                   [placementName] { IronSourceEvents::onRewardedVideoAdRewardedEvent.Raise(placementName); });
-        Agent().LoadRewardedVideo();
-    });
+    const bool presented =
+        answer != Answer::fail && AdPage::Present(page, [placementName, answer](bool watched) {
+            // The real plugin may send the reward before or after the close; a late one comes after.
+            const bool late = answer == Answer::lateReward;
+            if (watched && !late)
+                Report(kReportSeconds, [placementName] {
+                    IronSourceEvents::onRewardedVideoAdRewardedEvent.Raise(placementName);
+                });
+            Report(kReportSeconds, [] { IronSourceEvents::onRewardedVideoAdClosedEvent.Raise(); });
+            if (watched && late)
+                Report(kLateRewardSeconds + kReportSeconds, [placementName] {
+                    IronSourceEvents::onRewardedVideoAdRewardedEvent.Raise(placementName);
+                });
+            Agent().LoadRewardedVideo();
+        });
     if (!presented) {
         Report(kReportSeconds, [] {
             IronSourceEvents::onRewardedVideoAdShowFailedEvent.Raise(IronSourceError{1022, "Show failed"});

@@ -20,7 +20,9 @@ constexpr double kReportSeconds = 0.05;
 // With late rewards the reward comes this long after the close: past a few frames, within a second.
 constexpr double kLateRewardSeconds = 0.5;
 
-SdkThread& Thread() { return Runtime::Current().MobileAdsThread(); }
+SdkThread& Thread() {
+    return Runtime::Current().MobileAdsThread();
+}
 
 }  // namespace
 
@@ -41,7 +43,9 @@ void MobileAds::Initialize(std::function<void()> onComplete) {
     });
 }
 
-bool MobileAds::IsInitialized() { return initialized; }
+bool MobileAds::IsInitialized() {
+    return initialized;
+}
 
 struct FullScreenAd::State {
     std::string adUnitId;
@@ -58,13 +62,21 @@ FullScreenAd::FullScreenAd(std::string adUnitId, bool rewarded) : state_(std::ma
     state_->rewarded = rewarded;
 }
 
-FullScreenAd::~FullScreenAd() { state_->destroyed = true; }
+FullScreenAd::~FullScreenAd() {
+    state_->destroyed = true;
+}
 
-FullScreenAdEvents& FullScreenAd::Events() { return state_->events; }
+FullScreenAdEvents& FullScreenAd::Events() {
+    return state_->events;
+}
 
-const std::string& FullScreenAd::AdUnitId() const { return state_->adUnitId; }
+const std::string& FullScreenAd::AdUnitId() const {
+    return state_->adUnitId;
+}
 
-bool FullScreenAd::IsLoaded() const { return state_->loaded; }
+bool FullScreenAd::IsLoaded() const {
+    return state_->loaded;
+}
 
 void FullScreenAd::Destroy() {
     state_->destroyed = true;
@@ -138,7 +150,9 @@ BannerView::BannerView(std::string adUnitId, int, int, BannerPosition) : state_(
 
 BannerView::~BannerView() = default;
 
-BannerView::BannerEvents& BannerView::Events() { return state_->events; }
+BannerView::BannerEvents& BannerView::Events() {
+    return state_->events;
+}
 
 void BannerView::LoadAd() {
     if (state_->loading.exchange(true)) return;
@@ -155,8 +169,14 @@ void BannerView::LoadAd() {
     });
 }
 
-void BannerView::Show() { state_->visible = true; }
-void BannerView::Hide() { state_->visible = false; }
-bool BannerView::Visible() const { return state_->visible; }
+void BannerView::Show() {
+    state_->visible = true;
+}
+void BannerView::Hide() {
+    state_->visible = false;
+}
+bool BannerView::Visible() const {
+    return state_->visible;
+}
 
 }  // namespace platform::adsdk::admob

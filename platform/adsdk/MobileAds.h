@@ -78,7 +78,15 @@ public:
     explicit RewardedAd(std::string adUnitId) : FullScreenAd(std::move(adUnitId), true) {}
 };
 
-enum class BannerPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+enum class BannerPosition {
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6
+};
 
 // A banner view; it never draws on the desktop, but loads and reports like one.
 class BannerView {

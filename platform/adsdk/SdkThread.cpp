@@ -28,7 +28,8 @@ void SdkThread::Advance(double now) {
     wake_.notify_all();
     // A task posted from the SDK thread itself must not wait on that thread.
     if (IsSdkThread()) return;
-    idle_.wait(lock, [this] { return stop_ || (!running_ && (tasks_.empty() || tasks_.begin()->first > now_)); });
+    idle_.wait(lock,
+               [this] { return stop_ || (!running_ && (tasks_.empty() || tasks_.begin()->first > now_)); });
 }
 
 double SdkThread::Now() const {

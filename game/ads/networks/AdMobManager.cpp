@@ -12,9 +12,13 @@ namespace {
 
 namespace admob = platform::adsdk::admob;
 
-int TagValue(std::optional<bool> tag) { return tag ? (*tag ? 1 : 0) : -1; }
+int TagValue(std::optional<bool> tag) {
+    return tag ? (*tag ? 1 : 0) : -1;
+}
 
-const char* Bool(bool value) { return value ? "True" : "False"; }
+const char* Bool(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -29,7 +33,8 @@ void AdMobManager::Init(const std::string&, const std::string& entryId, const st
                         const std::map<std::string, std::string>& rewardedId, const std::string& bannerId) {
     admob::RequestConfiguration configuration;
     const AdHelper::AdContentFiltering filtering = AdHelper::AdContentFilteringVal();
-    if (filtering != AdHelper::AdContentFiltering::None) configuration.maxAdContentRating = AdHelper::Name(filtering);
+    if (filtering != AdHelper::AdContentFiltering::None)
+        configuration.maxAdContentRating = AdHelper::Name(filtering);
     configuration.tagForUnderAgeOfConsent = TagValue(UnderAgeOfConsentTag());
     configuration.tagForChildDirectedTreatment = TagValue(ChildDirectedTag());
     if (AdHelper::testModeEnabled) configuration.testDeviceIds = AdHelper::testDevices;
@@ -45,7 +50,8 @@ void AdMobManager::Init(const std::string&, const std::string& entryId, const st
         rewardedVideo.push_back(MakeRewarded(id));
 }
 
-void AdMobManager::MakeInterstitial(std::unique_ptr<Wrappers::InterstitialAdWrapper>& slot, const std::string& id) {
+void AdMobManager::MakeInterstitial(std::unique_ptr<Wrappers::InterstitialAdWrapper>& slot,
+                                    const std::string& id) {
     slot = std::make_unique<Wrappers::InterstitialAdWrapper>();
     if (id.empty()) return;
     slot->Create(id, pendingActionQueue);
@@ -75,8 +81,9 @@ std::unique_ptr<Wrappers::RewardedVideoWrapper> AdMobManager::MakeRewarded(const
     });
     placement->AdClosedEvent.Subscribe(
         key, [this](const std::string& adId, bool rewardEarned) { RewardedVideoClosed(adId, rewardEarned); });
-    placement->AdShowFailEvent.Subscribe(
-        key, [this](const std::string& adId, const std::string& message) { RewardedVideoShowFailed(adId, message); });
+    placement->AdShowFailEvent.Subscribe(key, [this](const std::string& adId, const std::string& message) {
+        RewardedVideoShowFailed(adId, message);
+    });
     return placement;
 }
 
@@ -115,15 +122,23 @@ Wrappers::RewardedVideoWrapper* AdMobManager::Rewarded(int adSlot) {
     return nullptr;
 }
 
-void AdMobManager::FetchInterstitial() { Main().Load(); }
-void AdMobManager::ShowInterstitial() { Main().TryShow(); }
-bool AdMobManager::IsInterstitialLoaded() { return Main().IsLoaded(); }
+void AdMobManager::FetchInterstitial() {
+    Main().Load();
+}
+void AdMobManager::ShowInterstitial() {
+    Main().TryShow();
+}
+bool AdMobManager::IsInterstitialLoaded() {
+    return Main().IsLoaded();
+}
 
 void AdMobManager::FetchRewardedVideo(int adSlot) {
     if (auto* placement = Rewarded(adSlot)) placement->Load();
 }
 
-void AdMobManager::ShowRewardedVideo(int adSlot) { TryShowRewardedVideo(adSlot); }
+void AdMobManager::ShowRewardedVideo(int adSlot) {
+    TryShowRewardedVideo(adSlot);
+}
 
 bool AdMobManager::TryShowRewardedVideo(int adSlot) {
     auto* placement = Rewarded(adSlot);
@@ -135,7 +150,9 @@ bool AdMobManager::IsRewardedVideoLoaded(int adSlot) {
     return placement && placement->IsLoaded();
 }
 
-void AdMobManager::ForceCacheInterstitial() { ingameInterstitial->Load(); }
+void AdMobManager::ForceCacheInterstitial() {
+    ingameInterstitial->Load();
+}
 
 void AdMobManager::LoadBanner() {
     if (!bannerSetUp) {
@@ -158,7 +175,9 @@ void AdMobManager::LoadBanner() {
     banner->SetVisibility(true);
 }
 
-void AdMobManager::HideBanner() { banner->SetVisibility(false); }
+void AdMobManager::HideBanner() {
+    banner->SetVisibility(false);
+}
 
 void AdMobManager::DestroyBanner() {
     const void* key = this;
@@ -175,9 +194,10 @@ void AdMobManager::Update() {
 }
 
 std::string AdMobManager::GetDebugString() {
-    std::string text = std::string("Cached:\n \\- ") + (isEntryMain ? "[Main] " : "") + "Entry: " +
-                       Bool(entryInterstitial->IsLoaded()) + "\n \\- " + (isEntryMain ? "" : "[Main] ") +
-                       "Ingame: " + Bool(ingameInterstitial->IsLoaded()) + "\n";
+    std::string text = std::string("Cached:\n \\- ") + (isEntryMain ? "[Main] " : "") +
+                       "Entry: " + Bool(entryInterstitial->IsLoaded()) + "\n \\- " +
+                       (isEntryMain ? "" : "[Main] ") + "Ingame: " + Bool(ingameInterstitial->IsLoaded()) +
+                       "\n";
     const int slots = AdParameters::GetRewardedVideoSlotAdsCount();
     for (int slot = 1; slot <= slots; ++slot)
         text += std::string(" \\- Rewarded: ") + Bool(IsRewardedVideoLoaded(slot)) + "\n";

@@ -8,7 +8,9 @@ namespace {
 
 using platform::adsdk::admob::AdError;
 
-std::string MessageOf(const AdError* error) { return error ? error->message : "nullmessage"; }
+std::string MessageOf(const AdError* error) {
+    return error ? error->message : "nullmessage";
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ void InterstitialAdWrapper::Queue(Raise raise) {
     });
 }
 
-InterstitialAdWrapper::~InterstitialAdWrapper() { Unsubscribe(); }
+InterstitialAdWrapper::~InterstitialAdWrapper() {
+    Unsubscribe();
+}
 
 void InterstitialAdWrapper::Create(const std::string& adUnitId, ActionQueue& queue) {
     if (initialized) return;
@@ -70,7 +74,9 @@ void InterstitialAdWrapper::Unsubscribe() {
     events.OnAdFailedToShow.Unsubscribe(key);
 }
 
-bool InterstitialAdWrapper::IsLoaded() const { return initialized && placement->IsLoaded(); }
+bool InterstitialAdWrapper::IsLoaded() const {
+    return initialized && placement->IsLoaded();
+}
 
 void InterstitialAdWrapper::Load() {
     if (!initialized || IsLoaded() || isLoading) return;
@@ -150,7 +156,9 @@ void RewardedVideoWrapper::Create(const std::string& adUnitId, ActionQueue& queu
     initialized = true;
 }
 
-bool RewardedVideoWrapper::IsLoaded() const { return initialized && placement->IsLoaded(); }
+bool RewardedVideoWrapper::IsLoaded() const {
+    return initialized && placement->IsLoaded();
+}
 
 void RewardedVideoWrapper::Load() {
     if (!initialized || IsLoaded() || isLoading) return;

@@ -14,7 +14,15 @@
 
 namespace Zarn::Ads {
 
-enum class BannerPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+enum class BannerPosition {
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6
+};
 
 namespace Wrappers {
 
@@ -114,7 +122,8 @@ public:
     BannerAdWrapper(const BannerAdWrapper&) = delete;
     BannerAdWrapper& operator=(const BannerAdWrapper&) = delete;
 
-    void Create(const std::string& id, float width, float height, BannerPosition pos, ActionQueue& pendingActionQueue);
+    void Create(const std::string& id, float width, float height, BannerPosition pos,
+                ActionQueue& pendingActionQueue);
     bool IsInitialized() const { return initialized; }
     bool IsLoading() const { return initialized && isLoading; }
     bool IsLoaded() const { return initialized && isLoaded; }

@@ -20,7 +20,8 @@ void IronSourceAdsListener::ListenForEvents() {
     IronSourceEvents::onInterstitialAdLoadFailedEvent.Subscribe(kKey, &InterstitialAdLoadFailedEvent);
     IronSourceEvents::onInterstitialAdClosedEvent.Subscribe(kKey, &InterstitialAdClosedEvent);
     IronSourceEvents::onInterstitialAdShowFailedEvent.Subscribe(kKey, &InterstitialAdShowFailedEvent);
-    IronSourceEvents::onRewardedVideoAvailabilityChangedEvent.Subscribe(kKey, &RewardedVideoAvailabilityChangedEvent);
+    IronSourceEvents::onRewardedVideoAvailabilityChangedEvent.Subscribe(
+        kKey, &RewardedVideoAvailabilityChangedEvent);
     IronSourceEvents::onRewardedVideoAdShowFailedEvent.Subscribe(kKey, &RewardedVideoAdShowFailedEvent);
     IronSourceEvents::onRewardedVideoAdRewardedEvent.Subscribe(kKey, &RewardedVideoAdRewardedEvent);
     IronSourceEvents::onRewardedVideoAdClosedEvent.Subscribe(kKey, &RewardedVideoAdClosedEvent);
@@ -43,11 +44,15 @@ void IronSourceAdsListener::StopListening() {
     IronSourceEvents::onBannerAdLoadFailedEvent.Unsubscribe(kKey);
 }
 
-void IronSourceAdsListener::InterstitialAdReadyEvent() { TryLaunchAction(onInterstitialReceivedEvent); }
+void IronSourceAdsListener::InterstitialAdReadyEvent() {
+    TryLaunchAction(onInterstitialReceivedEvent);
+}
 void IronSourceAdsListener::InterstitialAdLoadFailedEvent(const IronSourceError&) {
     TryLaunchAction(onInterstitialReceiveFailedEvent);
 }
-void IronSourceAdsListener::InterstitialAdClosedEvent() { TryLaunchAction(onInterstitialDismissedEvent); }
+void IronSourceAdsListener::InterstitialAdClosedEvent() {
+    TryLaunchAction(onInterstitialDismissedEvent);
+}
 void IronSourceAdsListener::InterstitialAdShowFailedEvent(const IronSourceError&) {
     TryLaunchAction(onInterstitialShowFailedEvent);
 }
@@ -85,7 +90,9 @@ void IronSourceAdsListener::Update() {
     TryLaunchAction(onRewardedVideoDismissedEvent, "");
 }
 
-void IronSourceAdsListener::BannerAdLoadedEvent() { TryLaunchAction(onBannerReceivedEvent); }
+void IronSourceAdsListener::BannerAdLoadedEvent() {
+    TryLaunchAction(onBannerReceivedEvent);
+}
 void IronSourceAdsListener::BannerAdLoadFailedEvent(const IronSourceError&) {
     TryLaunchAction(onBannerReceiveFailedEvent);
 }

@@ -12,11 +12,15 @@ namespace {
 using platform::adsdk::ironsource::IronSource;
 
 // One letter case for every value the plugin is given.
-const char* Text(bool value) { return value ? "true" : "false"; }
+const char* Text(bool value) {
+    return value ? "true" : "false";
+}
 
 }  // namespace
 
-IronSourceManager::~IronSourceManager() { IronSourceAdsListener::StopListening(); }
+IronSourceManager::~IronSourceManager() {
+    IronSourceAdsListener::StopListening();
+}
 
 void IronSourceManager::Init(const std::string&, const std::string&, const std::string&,
                              const std::map<std::string, std::string>&, const std::string&) {
@@ -27,7 +31,8 @@ void IronSourceManager::Init(const std::string&, const std::string&, const std::
         agent.setMetaData("do_not_sell", Text(*underAge));
     }
     if (std::optional<bool> child = ChildDirectedTag()) agent.setMetaData("AdMob_TFCD", Text(*child));
-    if (std::optional<bool> underAge = UnderAgeOfConsentTag()) agent.setMetaData("AdMob_TFUA", Text(*underAge));
+    if (std::optional<bool> underAge = UnderAgeOfConsentTag())
+        agent.setMetaData("AdMob_TFUA", Text(*underAge));
     IronSourceAdsListener::ListenForEvents();
     agent.validateIntegration();
     agent.init(Zarn::ProjectPluginParameters::ParameterManager::Instance().Get("ironsource_publisher_id"));
@@ -36,7 +41,8 @@ void IronSourceManager::Init(const std::string&, const std::string&, const std::
 void IronSourceManager::SetAdMobMetaData() {
     IronSource& agent = IronSource::Agent();
     if (std::optional<bool> child = ChildDirectedTag()) agent.setMetaData("AdMob_TFCD", Text(*child));
-    if (std::optional<bool> underAge = UnderAgeOfConsentTag()) agent.setMetaData("AdMob_TFUA", Text(*underAge));
+    if (std::optional<bool> underAge = UnderAgeOfConsentTag())
+        agent.setMetaData("AdMob_TFUA", Text(*underAge));
 }
 
 void IronSourceManager::FetchInterstitial() {
@@ -44,28 +50,42 @@ void IronSourceManager::FetchInterstitial() {
     IronSource::Agent().loadInterstitial();
 }
 
-void IronSourceManager::ShowInterstitial() { IronSource::Agent().showInterstitial(); }
+void IronSourceManager::ShowInterstitial() {
+    IronSource::Agent().showInterstitial();
+}
 
-bool IronSourceManager::IsInterstitialLoaded() { return IronSource::Agent().isInterstitialReady(); }
+bool IronSourceManager::IsInterstitialLoaded() {
+    return IronSource::Agent().isInterstitialReady();
+}
 
-void IronSourceManager::FetchRewardedVideo(int) { SetAdMobMetaData(); }
+void IronSourceManager::FetchRewardedVideo(int) {
+    SetAdMobMetaData();
+}
 
 void IronSourceManager::ShowRewardedVideo(int adSlot) {
     IronSource::Agent().showRewardedVideo(GetAdPlacementFromAdSlot(adSlot));
 }
 
-bool IronSourceManager::IsRewardedVideoLoaded(int) { return IronSource::Agent().isRewardedVideoAvailable(); }
+bool IronSourceManager::IsRewardedVideoLoaded(int) {
+    return IronSource::Agent().isRewardedVideoAvailable();
+}
 
 void IronSourceManager::LoadBanner() {
     SetAdMobMetaData();
     IronSource::Agent().loadBanner(320, 50, true);
 }
 
-void IronSourceManager::DestroyBanner() { IronSource::Agent().destroyBanner(); }
+void IronSourceManager::DestroyBanner() {
+    IronSource::Agent().destroyBanner();
+}
 
-void IronSourceManager::OnApplicationPause(bool pauseStatus) { IronSource::Agent().onApplicationPause(pauseStatus); }
+void IronSourceManager::OnApplicationPause(bool pauseStatus) {
+    IronSource::Agent().onApplicationPause(pauseStatus);
+}
 
-void IronSourceManager::Update() { IronSourceAdsListener::Update(); }
+void IronSourceManager::Update() {
+    IronSourceAdsListener::Update();
+}
 
 std::string IronSourceManager::GetAdPlacementFromAdSlot(int adSlot) {
     switch (adSlot) {
