@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The simulated ad networks' pages in the window under Xvfb: the second launch (the built-in ad configuration
 # allows the entry interstitial from there) shows the interstitial page over the menu, with its card and
-# countdown; then, with --ads mock, the developer's page on the debug layer.
+# headline.
 set -euo pipefail
 game="$1"
 probe="$2"

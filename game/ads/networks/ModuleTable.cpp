@@ -4,6 +4,7 @@
 #include "game/ads/networks/AdMobManager.h"
 #include "game/ads/networks/IronSourceAdsListener.h"
 #include "game/ads/networks/IronSourceManager.h"
+#include "game/ads/networks/MockAdSetter.h"
 
 namespace Zarn::Ads::Internal {
 
@@ -11,6 +12,7 @@ ModuleManager::Factory FindModuleFactory(const std::string& className) {
     if (className == "Zarn.Ads.Internal.AdMobManager") return [] { return std::make_unique<AdMobManager>(); };
     if (className == "Zarn.Ads.Internal.IronSourceManager")
         return [] { return std::make_unique<IronSourceManager>(); };
+    if (className == "Zarn.Ads.MockAdSetter") return [] { return std::make_unique<MockAdSetter>(); };
     return {};
 }
 
