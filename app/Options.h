@@ -25,6 +25,8 @@ struct Options {
     // --url NAME=ADDRESS: a remote address by setting name (adConfigUrl, ...); repeatable.
     std::vector<std::pair<std::string, std::string>> urls;
     bool verbose = false;
+    // --script FILE: the menu script to run once the main menu is reached (app/Script.h).
+    std::string script;
     // --lang ID: the language stored before start-up, as the language chooser would store it.
     std::string lang;
     // Without --headless: --size WxH, --fullscreen, --no-vsync, --stats, --screenshot FILE (with --frames N).
