@@ -19,6 +19,11 @@ struct Options {
     std::string store;
     // The store's receipts folder, instead of "store" in the data folder.
     std::string storeDir;
+    // How the simulated ad networks answer: fill (the default), nofill, fail, slow, late-reward; or mock, the
+    // developer's module with its pages on the debug layer.
+    std::string ads;
+    // --url NAME=ADDRESS: a remote address by setting name (adConfigUrl, ...); repeatable.
+    std::vector<std::pair<std::string, std::string>> urls;
     bool verbose = false;
     // --script FILE: the menu script to run once the main menu is reached (app/Script.h).
     std::string script;
@@ -26,8 +31,6 @@ struct Options {
     std::string lang;
     // How the local game services answer: "online", "slow", "offline" or "fail".
     std::string services = "online";
-    // --address NAME=URL: the remote addresses the game may fetch from (remoteClockUrl, privacyPolicyUrl, ...).
-    std::vector<std::pair<std::string, std::string>> addresses;
     // Opens the notification test screen, a developer's tool outside the game's scenes.
     bool devNotifications = false;
     // Without --headless: --size WxH, --fullscreen, --no-vsync, --stats, --screenshot FILE (with --frames N).

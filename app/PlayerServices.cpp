@@ -4,7 +4,6 @@
 #include "platform/device/Browser.h"
 #include "platform/files/Files.h"
 #include "platform/gameservices/Service.h"
-#include "platform/http/Settings.h"
 #include "platform/notify/Reminders.h"
 
 void InstallPlayerServices(const Options& options) {
@@ -18,8 +17,6 @@ void InstallPlayerServices(const Options& options) {
     if (options.headless) reminders->SetSink(nullptr);
     platform::notify::Reminders::Install(std::move(reminders));
 
-    for (const auto& [name, url] : options.addresses)
-        platform::http::Settings::Set(name, url);
     // A scripted window run (a screenshot) opens no browser either.
     platform::Browser::SetHeadless(options.headless || !options.window.screenshot.empty());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Installs the stand-ins of the player services for a run: the local game services and the reminder list
-// (both SQLite files in the data folder), the remote addresses from --address, and the developer's
-// notification screen behind --dev-notifications.
+// (both SQLite files in the data folder), and the developer's notification screen behind
+// --dev-notifications. Their remote addresses come from --url (remoteClockUrl, raterConfigUrl,
+// privacyPolicyUrl, connectivityProbeUrl).
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 

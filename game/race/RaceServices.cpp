@@ -21,21 +21,25 @@ AdManager* Ads() {
 }  // namespace
 
 bool RaceServices::IsSignedIn() {
-    return GPSManager::instance && GPSManager::instance->IsLoggedIn();
+    const GPSManager* services = GPSManager::instance;
+    return services && services->IsLoggedIn();
 }
 
 void RaceServices::ResetLeaderboardCache() {
-    if (GPSManager::instance) GPSManager::instance->ResetCache();
+    if (GPSManager* services = GPSManager::instance) services->ResetCache();
 }
 
-void RaceServices::SetLeaderboard(int board, long long score) {
-    if (GPSManager::instance)
-        GPSManager::instance->SetLeaderboard(board == 0 ? GPSManager::OneWay : GPSManager::TwoWay, score);
+void RaceServices::SetLeaderboard(Global::PlayModeType mode, long long score) {
+    GPSManager* services = GPSManager::instance;
+    if (!services || (mode != Global::one_line && mode != Global::two_line)) return;
+    services->SetLeaderboard(mode == Global::one_line ? GPSManager::OneWay : GPSManager::TwoWay, score);
 }
 
-void RaceServices::SetAchievement(const std::string& name) {
-    if (!GPSManager::instance) return;
-    if (const auto type = GPSManager::AchievementNamed(name)) GPSManager::instance->SetAchevment(*type);
+void RaceServices::ReportAchievements(float topSpeedKmh, int nearMisses, float nearMissesAt130,
+                                      float nearMissesAt170, float nearMissesAt205, float score) {
+    if (GPSManager* services = GPSManager::instance)
+        services->ReportAchievements(
+            {topSpeedKmh, nearMisses, nearMissesAt130, nearMissesAt170, nearMissesAt205, score});
 }
 
 bool RaceServices::RaterTryShowing() {
