@@ -6,6 +6,8 @@
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/ads/AgeTagManager.h"
+#include "game/ads/game/AdManager.h"
 #include "game/frame/Global.h"
 #include "game/menus/MenuController.h"
 #include "platform/prefs/Prefs.h"
@@ -23,6 +25,9 @@ void Quiet() {
     platform::Prefs::Current().SetInt(Global::PrefKeyNames::gpsLogin, 1);
     Global::loaderDone = false;
     MenuController::firstTime = true;
+    // Each run has an engine of its own: the ad facade of the last one is gone.
+    AdManager::ResetForTests();
+    Zarn::Ads::AgeTagManager::isConfigSet = false;
 }
 
 // Steps until the hub has opened its first pane; the frames it took.
