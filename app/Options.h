@@ -13,9 +13,14 @@ struct Options {
     std::string birthDate = "01.01.1990";
     bool offline = false;
     bool verbose = false;
+    // --lang ID: the language stored before start-up, as the language chooser would store it.
+    std::string lang;
     // Without --headless: --size WxH, --fullscreen, --no-vsync, --stats, --screenshot FILE (with --frames N).
     WindowOptions window;
 };
+
+// Stores the --lang choice in the installed preferences; nothing without one.
+void ApplyLanguage(const Options& options);
 
 // Parses argv; on a bad argument returns nothing and fills error.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);

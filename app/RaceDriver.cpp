@@ -165,6 +165,7 @@ int RunRace(const RaceOptions& options) {
     platform::Sharing::SetHeadless(true);
     platform::Prefs::Install(
         std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
+    ApplyLanguage(program);
     engine::Random::Seed(options.seed);
 
     int status = 0;

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     // A scripted window run (a screenshot) opens no browser.
     platform::Sharing::SetHeadless(options->headless || !options->window.screenshot.empty());
     platform::Prefs::Install(std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
+    ApplyLanguage(*options);
 
     int status = 0;
     {
