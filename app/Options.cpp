@@ -45,6 +45,7 @@ void ApplyLanguage(const Options& options) {
 const char* Usage() {
     return "usage: kolvo-drive [--headless] [--frames N] [--data-dir DIR] [--birth-date DD.MM.YYYY] "
            "[--offline]\n"
+           "                   [--store ask|approve|cancel|fail|never] [--store-dir DIR]\n"
            "                   [--lang ID] [--verbose] [--size WxH] [--fullscreen] [--no-vsync] [--stats]\n"
            "                   [--screenshot FILE.png --frames N]\n";
 }
@@ -83,6 +84,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.birthDate = std::string(*v);
+        } else if (arg == "--store") {
+            auto v = value();
+            if (!v || (*v != "ask" && *v != "approve" && *v != "cancel" && *v != "fail" && *v != "never")) {
+                error = "--store needs ask, approve, cancel, fail or never";
+                return std::nullopt;
+            }
+            options.store = std::string(*v);
+        } else if (arg == "--store-dir") {
+            auto v = value();
+            if (!v || v->empty()) {
+                error = "--store-dir needs a folder";
+                return std::nullopt;
+            }
+            options.storeDir = std::string(*v);
         } else if (arg == "--lang") {
             auto v = value();
             if (!v || !IsLanguageId(*v)) {

@@ -12,6 +12,11 @@ struct Options {
     // Answers the age window in headless runs: DD.MM.YYYY.
     std::string birthDate = "01.01.1990";
     bool offline = false;
+    // How the simulated store answers purchases: "ask" (the confirmation sheet; the window's default),
+    // "approve" (the headless default), "cancel", "fail" or "never".
+    std::string store;
+    // The store's receipts folder, instead of "store" in the data folder.
+    std::string storeDir;
     bool verbose = false;
     // --lang ID: the language stored before start-up, as the language chooser would store it.
     std::string lang;
