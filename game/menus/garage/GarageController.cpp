@@ -24,9 +24,15 @@ namespace {
 using Keys = Global::PrefKeyNames;
 using Zarn::Localization::LocalizationManager;
 
-platform::Prefs& Prefs() { return platform::Prefs::Current(); }
-const TSVManager& Tables() { return *TSVManager::instance; }
-int CarCount() { return static_cast<int>(CarsData::carsInfo.size()); }
+platform::Prefs& Prefs() {
+    return platform::Prefs::Current();
+}
+const TSVManager& Tables() {
+    return *TSVManager::instance;
+}
+int CarCount() {
+    return static_cast<int>(CarsData::carsInfo.size());
+}
 
 void Show(const engine::Ref<engine::Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -77,23 +83,29 @@ void GarageController::OnEnable() {
     StartRoutine(Opening(), "Opening");
 }
 
-void GarageController::OnDisable() { Show(_spawnedCar, false); }
+void GarageController::OnDisable() {
+    Show(_spawnedCar, false);
+}
 
 engine::Routine GarageController::Opening() {
-    engine::WaitUntil tablesLoaded{[] { return TSVManager::instance && TSVManager::instance->IsSteeringDataReady(); }};
+    engine::WaitUntil tablesLoaded{
+        [] { return TSVManager::instance && TSVManager::instance->IsSteeringDataReady(); }};
     co_await tablesLoaded;
     if (CarCount() == 0) co_return;
     SelectCar(std::clamp(Prefs().GetInt(Keys::car, 0), 0, CarCount() - 1));
 }
 
-bool GarageController::Owned() const { return CurrentCarInfo().available; }
+bool GarageController::Owned() const {
+    return CurrentCarInfo().available;
+}
 
 void GarageController::SelectCar(int index) {
     if (index < 0 || index >= CarCount()) return;
-    if (selectedCar) engine::Destroy(selectedCar->GetObject());
+    if (selectedCar) engine::Destroy(&selectedCar->GetObject());
     selectedCar = nullptr;
     auto page = [this](int i) -> engine::SpriteRenderer* {
-        return i >= 0 && i < static_cast<int>(_Pages.size()) ? _Pages[static_cast<std::size_t>(i)].Get() : nullptr;
+        return i >= 0 && i < static_cast<int>(_Pages.size()) ? _Pages[static_cast<std::size_t>(i)].Get()
+                                                             : nullptr;
     };
     if (auto* previous = page(selectedCarIndex)) {
         previous->sprite = _InactivePage;
@@ -107,7 +119,8 @@ void GarageController::SelectCar(int index) {
 
     const CarsData::CarData& car = *CarsData::instance->cars[static_cast<std::size_t>(index)];
     if (carsObject) {
-        engine::Object* model = CreationHelper::SpawnLocal("Garage/" + car.name, &carsObject->GetTransform(), {});
+        engine::Object* model =
+            CreationHelper::SpawnLocal("Garage/" + car.name, &carsObject->GetTransform(), {});
         if (model) {
             model->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
             selectedCar = model->GetComponent<GarageCar>();
@@ -126,7 +139,9 @@ void GarageController::SelectCar(int index) {
     Prefs().SetInt(Keys::car, index);
 }
 
-void GarageController::NextCar() { SelectCar(CarCount() == 0 ? 0 : (selectedCarIndex + 1) % CarCount()); }
+void GarageController::NextCar() {
+    SelectCar(CarCount() == 0 ? 0 : (selectedCarIndex + 1) % CarCount());
+}
 
 void GarageController::PreviousCar() {
     SelectCar(CarCount() == 0 ? 0 : (selectedCarIndex + CarCount() - 1) % CarCount());
@@ -134,9 +149,15 @@ void GarageController::PreviousCar() {
 
 void GarageController::OpenRememberedTab() {
     switch (currentPurchaseType) {
-        case decals: ShowDecals(); break;
-        case colors: ShowColors(); break;
-        default: ShowUpgrade(); break;
+        case decals:
+            ShowDecals();
+            break;
+        case colors:
+            ShowColors();
+            break;
+        default:
+            ShowUpgrade();
+            break;
     }
 }
 
@@ -163,7 +184,8 @@ void GarageController::PlacePrices() {
         if (_carPriceParent) _carPriceParent->GetTransform().SetLocalPosition(_positionIfOneAvailable);
         Show(_carPricePremiumParent, false);
     } else if (hard > 0 && soft <= 0) {
-        if (_carPricePremiumParent) _carPricePremiumParent->GetTransform().SetLocalPosition(_positionIfOneAvailable);
+        if (_carPricePremiumParent)
+            _carPricePremiumParent->GetTransform().SetLocalPosition(_positionIfOneAvailable);
         Show(_carPriceParent, false);
     }
     if (carPrice) carPrice->text = std::to_string(soft);
@@ -200,10 +222,18 @@ void GarageController::ShowDecals() {
     currentPurchaseType = decals;
 }
 
-void GarageController::TryBuyCar() { TryBuy(false); }
-void GarageController::TryBuyCarPremium() { TryBuy(true); }
-void GarageController::BuyCar() { Buy(false); }
-void GarageController::BuyCarPremium() { Buy(true); }
+void GarageController::TryBuyCar() {
+    TryBuy(false);
+}
+void GarageController::TryBuyCarPremium() {
+    TryBuy(true);
+}
+void GarageController::BuyCar() {
+    Buy(false);
+}
+void GarageController::BuyCarPremium() {
+    Buy(true);
+}
 
 void GarageController::TryBuy(bool premium) {
     if (Owned()) return;
@@ -211,21 +241,22 @@ void GarageController::TryBuy(bool premium) {
     const int previous = std::clamp(selectedCarIndex - 1, 0, CarCount() - 1);
     if (Tables().FollowsOrder() && !CarsData::carsInfo[static_cast<std::size_t>(previous)].available) {
         if (menu)
-            menu->ShowOneButtonPopup(
-                LocalizationManager::GetText(premium ? "popupTitle_unlockPreviousCars" : "popupTitle_unlockPreviousBikes"),
-                LocalizationManager::GetText("button_ok"), {});
+            menu->ShowOneButtonPopup(LocalizationManager::GetText(premium ? "popupTitle_unlockPreviousCars"
+                                                                          : "popupTitle_unlockPreviousBikes"),
+                                     LocalizationManager::GetText("button_ok"), {});
         return;
     }
-    const int price = premium ? Tables().GetCarPremiumPrice(selectedCarIndex) : Tables().GetCarPrice(selectedCarIndex);
+    const int price =
+        premium ? Tables().GetCarPremiumPrice(selectedCarIndex) : Tables().GetCarPrice(selectedCarIndex);
     OfferPurchase("popupTitle_buyCarConfirm", price, premium ? ShopManager::hard : ShopManager::soft,
-                  premium ? MenuController::EmptyDelegate([this] { BuyCarPremium(); })
-                          : MenuController::EmptyDelegate([this] { BuyCar(); }));
+                  MenuController::EmptyDelegate(this, premium ? "BuyCarPremium" : "BuyCar"));
 }
 
 void GarageController::Buy(bool premium) {
     // Refused for a car already owned: a second confirmation must not charge twice.
     if (Owned()) return;
-    const int price = premium ? Tables().GetCarPremiumPrice(selectedCarIndex) : Tables().GetCarPrice(selectedCarIndex);
+    const int price =
+        premium ? Tables().GetCarPremiumPrice(selectedCarIndex) : Tables().GetCarPrice(selectedCarIndex);
     if (!Debit(price, premium ? ShopManager::hard : ShopManager::soft)) return;
     RefreshCurrencies();
     CarInfo& info = CurrentCarInfo();
@@ -259,26 +290,29 @@ bool GarageController::CanUpgradeExtraTime() const {
 
 void GarageController::TryUpgradeSpeed() {
     if (!Owned() || !CanUpgradeSpeed()) return;
-    OfferPurchase("popupTitle_confirmUpgradeSpeed", Tables().GetSpeedUpgradePrice(selectedCarIndex, CurrentCarInfo().speed),
-                  ShopManager::soft, [this] { UpgradeSpeed(); });
+    OfferPurchase("popupTitle_confirmUpgradeSpeed",
+                  Tables().GetSpeedUpgradePrice(selectedCarIndex, CurrentCarInfo().speed), ShopManager::soft,
+                  MenuController::EmptyDelegate(this, "UpgradeSpeed"));
 }
 
 void GarageController::TryUpgradeLives() {
     if (!Owned() || !CanUpgradeLives()) return;
-    OfferPurchase("popupTitle_confirmUpgradeExtraLife", Tables().GetLifePrice(selectedCarIndex, CurrentCarInfo().lives),
-                  ShopManager::hard, [this] { UpgradeLives(); });
+    OfferPurchase("popupTitle_confirmUpgradeExtraLife",
+                  Tables().GetLifePrice(selectedCarIndex, CurrentCarInfo().lives), ShopManager::hard,
+                  MenuController::EmptyDelegate(this, "UpgradeLives"));
 }
 
 void GarageController::TryUpgradeExtraTime() {
     if (!Owned() || !CanUpgradeExtraTime()) return;
     OfferPurchase("popupTitle_confirmUpgradeExtraTime",
                   Tables().GetExtraTimePrice(selectedCarIndex, CurrentCarInfo().extraTime), ShopManager::hard,
-                  [this] { UpgradeExtraTime(); });
+                  MenuController::EmptyDelegate(this, "UpgradeExtraTime"));
 }
 
 void GarageController::UpgradeSpeed() {
     if (!Owned() || !CanUpgradeSpeed()) return;
-    if (!Debit(Tables().GetSpeedUpgradePrice(selectedCarIndex, CurrentCarInfo().speed), ShopManager::soft)) return;
+    if (!Debit(Tables().GetSpeedUpgradePrice(selectedCarIndex, CurrentCarInfo().speed), ShopManager::soft))
+        return;
     ++CurrentCarInfo().speed;
     AfterUpgrade();
 }
@@ -294,7 +328,8 @@ void GarageController::UpgradeLives() {
 
 void GarageController::UpgradeExtraTime() {
     if (!Owned() || !CanUpgradeExtraTime()) return;
-    if (!Debit(Tables().GetExtraTimePrice(selectedCarIndex, CurrentCarInfo().extraTime), ShopManager::hard)) return;
+    if (!Debit(Tables().GetExtraTimePrice(selectedCarIndex, CurrentCarInfo().extraTime), ShopManager::hard))
+        return;
     ++CurrentCarInfo().extraTime;
     AfterUpgrade();
 }
@@ -333,18 +368,21 @@ void GarageController::UpdateStatistic() {
     const TSVManager& tables = Tables();
     const int car = selectedCarIndex;
     if (barSpeed)
-        barSpeed->SetValue(tables.GetCarSpeedMod(car, info.speed) * static_cast<float>(tables.GetVelocityCarsMax(car)) /
+        barSpeed->SetValue(tables.GetCarSpeedMod(car, info.speed) *
+                           static_cast<float>(tables.GetVelocityCarsMax(car)) /
                            static_cast<float>(Global::maxSpeed));
     if (barSteering)
-        barSteering->SetValue(static_cast<float>(tables.GetCarSteering(car)) / static_cast<float>(Global::maxSteer));
+        barSteering->SetValue(static_cast<float>(tables.GetCarSteering(car)) /
+                              static_cast<float>(Global::maxSteer));
     if (barBrake)
-        barBrake->SetValue(static_cast<float>(tables.GetBrakeVelocityMax(car)) / static_cast<float>(Global::maxBrake));
+        barBrake->SetValue(static_cast<float>(tables.GetBrakeVelocityMax(car)) /
+                           static_cast<float>(Global::maxBrake));
     if (carDisplayName) {
         const auto& data = *CarsData::instance->cars[static_cast<std::size_t>(car)];
-        carDisplayName->text = data.displayName + " (" + std::to_string(tables.GetCarPower(car, info.speed)) +
-                               ")\n" + LocalizationManager::GetText("garage_power") + " (" +
-                               std::to_string(tables.GetCarPower(car, 0)) + " - " +
-                               std::to_string(tables.GetCarMaxPower(car)) + ")";
+        carDisplayName->text = LocalizationManager::GetText(
+            "garage_carName",
+            {data.displayName, std::to_string(tables.GetCarPower(car, info.speed)),
+             std::to_string(tables.GetCarPower(car, 0)), std::to_string(tables.GetCarMaxPower(car))});
     }
 }
 
@@ -362,7 +400,8 @@ void GarageController::CheckFavouriteCar() {
     info.Save();
     if (favouriteRaces < info.races) {
         Prefs().SetInt(Keys::favouriteCarIndex, car);
-        Prefs().SetString(Keys::favouriteCar, CarsData::instance->cars[static_cast<std::size_t>(car)]->displayName);
+        Prefs().SetString(Keys::favouriteCar,
+                          CarsData::instance->cars[static_cast<std::size_t>(car)]->displayName);
     }
 }
 
@@ -378,6 +417,11 @@ const engine::MethodTable& GarageController::Methods() const {
         {"TryUpgradeSpeed", &GarageController::TryUpgradeSpeed},
         {"TryUpgradeLives", &GarageController::TryUpgradeLives},
         {"TryUpgradeExtraTime", &GarageController::TryUpgradeExtraTime},
+        {"BuyCar", &GarageController::BuyCar},
+        {"BuyCarPremium", &GarageController::BuyCarPremium},
+        {"UpgradeSpeed", &GarageController::UpgradeSpeed},
+        {"UpgradeLives", &GarageController::UpgradeLives},
+        {"UpgradeExtraTime", &GarageController::UpgradeExtraTime},
     });
     return table;
 }
