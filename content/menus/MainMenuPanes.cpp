@@ -1,7 +1,10 @@
 // The hub's panes besides the main menu. The garage, stage map, daily bonus, profile and settings panes stand
 // here with their titles and the buttons that lead on; their contents come with those features.
+#include "content/menus/DailyPane.h"
+#include "content/menus/GaragePane.h"
 #include "content/menus/MainMenu.h"
 #include "content/menus/MenuLook.h"
+#include "content/menus/SettingsPane.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/ModeButton.h"
@@ -34,9 +37,7 @@ engine::BoxCollider& ModeChoice(engine::Object& pane, const std::string& name, c
 void BuildGarage(engine::Object& root, MenuController& hub) {
     engine::Object& pane = Pane(root, "Garage", "GARAGE");
     hub.paneGarage = &pane;
-    Label(pane, "CarName", "YOUR CAR", {0.0f, 40.0f, 0.0f}, 0.7f);
-    MenuButton(pane, "Race", "RACE", {300.0f, -200.0f}, {280.0f, 100.0f}, hub, "OpenModeSelect",
-               colors::kGreen);
+    BuildGaragePane(pane, hub);
 }
 
 void BuildModeSelect(engine::Object& root, MenuController& hub) {
@@ -110,7 +111,7 @@ void BuildStageSelect(engine::Object& root, MenuController& hub) {
 void BuildTitledPanes(engine::Object& root, MenuController& hub) {
     engine::Object& options = Pane(root, "Options", "SETTINGS");
     hub.paneOptions = &options;
-    MenuButton(options, "Language", "LANGUAGE", {0.0f, 0.0f}, {300.0f, 90.0f}, hub, "OpenLanguage");
+    BuildSettingsPane(options, hub);
     hub.paneLanguage = &Pane(root, "Language", "LANGUAGE");
 
     engine::Object& profile = Pane(root, "PlayerProfile", "PROFILE");
@@ -121,8 +122,7 @@ void BuildTitledPanes(engine::Object& root, MenuController& hub) {
 
     engine::Object& daily = Pane(root, "Daily", "DAILY BONUS");
     daily.GetTransform().SetLocalPosition({0.0f, 0.0f, kPopupDepth + 10.0f});
-    MenuButton(daily, "Claim", "CLAIM", {0.0f, -200.0f}, {240.0f, 80.0f}, hub, "OpenMainMenu",
-               colors::kGreen);
+    BuildDailyPane(daily);
     hub.paneDaily = &daily;
 
     hub.paneExtraMoney = &Pane(root, "ExtraMoney", "EXTRA CASH");

@@ -1,5 +1,6 @@
 #include "game/menus/daily/DailyBonusButtonNew.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/menus/daily/DailyBonusControllerNew.h"
@@ -32,7 +33,11 @@ void DailyBonusButtonNew::OnTouchUp() {
 
 void DailyBonusButtonNew::Tint(std::size_t part, engine::Color color) {
     if (!usedObjects[part]) return;
-    if (auto* graphic = usedObjects[part]->GetComponent<engine::Graphic>()) graphic->color = color;
+    if (auto* graphic = usedObjects[part]->GetComponent<engine::Graphic>()) {
+        graphic->color = color;
+    } else if (auto* renderer = usedObjects[part]->GetComponent<engine::MeshRenderer>()) {
+        if (engine::Material* material = renderer->GetMaterial()) material->SetColor("_Color", color);
+    }
 }
 
 bool DailyBonusButtonNew::ShowsCar() const {
