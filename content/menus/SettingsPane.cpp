@@ -43,11 +43,13 @@ Slider& SliderRow(engine::Object& parent, const std::string& name, const std::st
 }
 
 TMLocalizedLabel& Switch(engine::Object& parent, const std::string& name, const std::string& id, float y,
-                         OptionsController& options, const std::string& method) {
+                         OptionsController& options, const std::string& method,
+                         const std::string& firstChoiceId) {
     engine::Object& row = MenuNode(parent, name, {0.0f, y, 0.0f});
     Caption(row, "Caption", id, {-250.0f, 0.0f, 0.0f}, 0.4f);
     Button& button = MenuButton(row, "Toggle", "", {120.0f, 0.0f}, {260.0f, 56.0f}, options, method);
-    return TMLocalizedLabel::Attach(*button.GetObject().GetComponentInChildren<engine::TextMesh>(true), "");
+    return TMLocalizedLabel::Attach(*button.GetObject().GetComponentInChildren<engine::TextMesh>(true),
+                                    firstChoiceId);
 }
 
 }  // namespace
@@ -55,10 +57,10 @@ TMLocalizedLabel& Switch(engine::Object& parent, const std::string& name, const 
 void BuildSettingsPane(engine::Object& pane, MenuController& hub) {
     auto& options = pane.AddComponent<OptionsController>();
     engine::Object& column = MenuNode(pane, "Column", {-120.0f, 0.0f, 0.0f});
-    options.textSteering =
-        &Switch(column, "Steering", "settings_steering", 110.0f, options, "ToggleSteering");
-    options.textAcceleration =
-        &Switch(column, "Acceleration", "settings_acceleration", 45.0f, options, "ToggleAcceleration");
+    options.textSteering = &Switch(column, "Steering", "settings_steering", 110.0f, options, "ToggleSteering",
+                                   "button_settings_Steer_tilt");
+    options.textAcceleration = &Switch(column, "Acceleration", "settings_acceleration", 45.0f, options,
+                                       "ToggleAcceleration", "button_settings_Acceleration_auto");
     SliderRow(column, "Music", "settings_music", -20.0f, Slider::music);
     SliderRow(column, "Sound", "settings_sound", -70.0f, Slider::sound);
     SliderRow(column, "Graphics", "settings_graphics", -120.0f, Slider::graphics);

@@ -45,13 +45,17 @@ bool IsPlayerCar(int index) {
 
 }  // namespace
 
+bool DailyBonusControllerNew::ClaimDue() {
+    const auto last = LastClaim();
+    if (!last) return true;
+    const std::string activity = Prefs().GetString(Keys::lastActivity, "");
+    const LocalTime now = DateTimeText::Now();
+    if (!activity.empty() && DateTimeText::Parse(activity) > now) return false;
+    return *last < Midnight(now);
+}
+
 bool DailyBonusControllerNew::ShowDaily() {
-    if (const auto last = LastClaim()) {
-        const std::string activity = Prefs().GetString(Keys::lastActivity, "");
-        const LocalTime now = DateTimeText::Now();
-        if (!activity.empty() && DateTimeText::Parse(activity) > now) return false;
-        if (*last >= Midnight(now)) return false;
-    }
+    if (!ClaimDue()) return false;
     GetObject().SetActive(true);
     StartCheckingTime();
     return true;

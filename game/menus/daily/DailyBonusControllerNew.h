@@ -30,6 +30,8 @@ public:
 
     // Shows the panel and starts the time check when a claim is due today; the hub asks once per launch.
     bool ShowDaily();
+    // A claim is due: never claimed, or last claimed before today and the clock not behind the last activity.
+    static bool ClaimDue();
     void StartCheckingTime();
     // Grants the claimable button's reward and goes back to the main menu. Does nothing until the row is
     // filled, so a claim can never be paid at a multiplier not yet read.
