@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
-#include "game/Zarn/Localization/TMLocalizedLabel.h"
 #include "game/data/CarCatalogue.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/garage/Extras.h"
@@ -33,23 +32,6 @@ const engine::Rect kWindowRect{
     (kWindowCentre.x - kWindowSize.x * 0.5f + kMenuHalfWidth) / (2.0f * kMenuHalfWidth),
     (kWindowCentre.y - kWindowSize.y * 0.5f + kMenuHalfHeight) / (2.0f * kMenuHalfHeight),
     kWindowSize.x / (2.0f * kMenuHalfWidth), kWindowSize.y / (2.0f * kMenuHalfHeight)};
-
-engine::TextMesh& Text(engine::Object& parent, const std::string& name, const std::string& id,
-                       const glm::vec3& at, float size, const engine::Color& color = colors::kText,
-                       engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
-    engine::TextMesh& text = Label(parent, name, "", at, size, color, anchor);
-    Zarn::Localization::TMLocalizedLabel::Attach(text, id);
-    return text;
-}
-
-Button& IdButton(engine::Object& parent, const std::string& name, const std::string& id, const glm::vec2& at,
-                 const glm::vec2& size, engine::Component& target, const std::string& method,
-                 const engine::Color& color = colors::kButton) {
-    Button& button = MenuButton(parent, name, "", at, size, target, method, color);
-    if (auto* text = button.GetObject().GetComponentInChildren<engine::TextMesh>(true))
-        Zarn::Localization::TMLocalizedLabel::Attach(*text, id);
-    return button;
-}
 
 // The turntable, its light box and the camera rig circling it; returns the showroom root.
 engine::Object& BuildShowroom(GarageController& garage, engine::Object& slider, MenuController& hub) {
@@ -90,7 +72,7 @@ engine::Object& BuildShowroom(GarageController& garage, engine::Object& slider, 
 
 GarageController::GarageModeButton Tab(engine::Object& parent, const std::string& name, const std::string& id,
                                        float x, GarageController& garage, const std::string& method) {
-    Button& button = IdButton(parent, name, id, {x, 0.0f}, {124.0f, 56.0f}, garage, method);
+    Button& button = MenuButton(parent, name, id, {x, 0.0f}, {124.0f, 56.0f}, garage, method);
     engine::Object& check =
         Plate(button.GetObject(), "CheckMark", {124.0f, 6.0f}, {0.0f, -32.0f, 0.5f}, colors::kAccent);
     // The plate turns over when the tab opens; the caption stays upright.
@@ -105,7 +87,7 @@ UpgradeButton& Upgrade(engine::Object& parent, const std::string& name, const st
     engine::Object& object = MenuNode(parent, name, {x, 0.0f, 0.0f});
     object.AddComponent<engine::BoxCollider>().SetSize({124.0f, 120.0f, 4.0f});
     Plate(object, "Plate", {124.0f, 120.0f}, {0.0f, 0.0f, 1.0f}, colors::kButton);
-    Text(object, "Caption", id, {0.0f, 38.0f, -0.5f}, 0.34f);
+    Caption(object, "Caption", id, {0.0f, 38.0f, -0.5f}, 0.34f);
     auto& button = object.AddComponent<UpgradeButton>();
     button.control = &garage;
     button.methodName = method;
@@ -113,7 +95,7 @@ UpgradeButton& Upgrade(engine::Object& parent, const std::string& name, const st
     button.levelText = &Label(open, "Level", "", {0.0f, 4.0f, -0.5f}, 0.45f);
     button.priceText = &Label(open, "Price", "", {0.0f, -34.0f, -0.5f}, 0.42f, price);
     engine::Object& top = MenuNode(object, "Top");
-    Text(top, "Max", "garage_max", {0.0f, -14.0f, -0.5f}, 0.45f, colors::kAccent);
+    Caption(top, "Max", "garage_max", {0.0f, -14.0f, -0.5f}, 0.45f, colors::kAccent);
     button.unlockObjects.push_back(&open);
     button.lockObjects.push_back(&top);
     return button;
@@ -121,7 +103,7 @@ UpgradeButton& Upgrade(engine::Object& parent, const std::string& name, const st
 
 StatisticBar& Bar(engine::Object& parent, const std::string& name, const std::string& id, float y) {
     engine::Object& row = MenuNode(parent, name, {0.0f, y, 0.0f});
-    Text(row, "Caption", id, {-200.0f, 0.0f, 0.0f}, 0.36f, colors::kText, engine::TextAnchor::MiddleLeft);
+    Caption(row, "Caption", id, {-200.0f, 0.0f, 0.0f}, 0.36f, colors::kText, engine::TextAnchor::MiddleLeft);
     Plate(row, "Track", {240.0f, 14.0f}, {80.0f, 0.0f, 1.0f}, {0.05f, 0.06f, 0.1f, 1.0f});
     // The bar grows from its left end: a unit sprite scaled in x under a pivot at that end.
     engine::Object& pivot = MenuNode(row, "Pivot", {-40.0f, 0.0f, 0.5f});
@@ -149,9 +131,9 @@ void BuildGaragePane(engine::Object& pane, MenuController& hub) {
     garage._spawnedCar = &BuildShowroom(garage, window, hub);
 
     garage.carDisplayName = &Label(pane, "CarName", "", {-250.0f, 180.0f, 0.0f}, 0.42f, colors::kText);
-    IdButton(pane, "PreviousCar", "button_previous", {-555.0f, -60.0f}, {50.0f, 120.0f}, garage,
-             "PreviousCar");
-    IdButton(pane, "NextCar", "button_next", {55.0f, -60.0f}, {50.0f, 120.0f}, garage, "NextCar");
+    MenuButton(pane, "PreviousCar", "button_previous", {-555.0f, -60.0f}, {50.0f, 120.0f}, garage,
+               "PreviousCar");
+    MenuButton(pane, "NextCar", "button_next", {55.0f, -60.0f}, {50.0f, 120.0f}, garage, "NextCar");
     engine::Object& dots = MenuNode(pane, "Pages", {-250.0f, -290.0f, 0.0f});
     const int cars = static_cast<int>(CarCatalogue::Cars().size()) - 1;
     for (int i = 0; i < cars; ++i) {
@@ -169,8 +151,8 @@ void BuildGaragePane(engine::Object& pane, MenuController& hub) {
     garage.barSteering = &Bar(side, "Steering", "garage_steering", 105.0f);
     garage.barBrake = &Bar(side, "Brake", "garage_brake", 70.0f);
     auto& extras = MenuNode(side, "Extras", {0.0f, 35.0f, 0.0f}).AddComponent<Extras>();
-    Text(extras.GetObject(), "LivesCaption", "garage_lives", {-200.0f, 0.0f, 0.0f}, 0.36f, colors::kText,
-         engine::TextAnchor::MiddleLeft);
+    Caption(extras.GetObject(), "LivesCaption", "garage_lives", {-200.0f, 0.0f, 0.0f}, 0.36f, colors::kText,
+            engine::TextAnchor::MiddleLeft);
     extras._LifeAmount = &Label(extras.GetObject(), "Lives", "", {-40.0f, 0.0f, 0.0f}, 0.36f, colors::kAccent,
                                 engine::TextAnchor::MiddleLeft);
     garage._Extras = &extras;
@@ -196,21 +178,21 @@ void BuildGaragePane(engine::Object& pane, MenuController& hub) {
     engine::Object& locked = MenuNode(side, "Locked", {0.0f, -90.0f, 0.0f});
     garage.lockedObject = &locked;
     garage.padlock =
-        &Text(locked, "Padlock", "garage_locked", {0.0f, 60.0f, 0.0f}, 0.5f, colors::kAccent).GetObject();
+        &Caption(locked, "Padlock", "garage_locked", {0.0f, 60.0f, 0.0f}, 0.5f, colors::kAccent).GetObject();
     engine::Object& soft = MenuNode(locked, "SoftPrice", {-110.0f, -30.0f, 0.0f});
     garage._carPriceParent = &soft;
-    IdButton(soft, "BuyCar", "button_buy", {0.0f, 0.0f}, {200.0f, 90.0f}, garage, "TryBuyCar",
-             colors::kGreen);
+    MenuButton(soft, "BuyCar", "button_buy", {0.0f, 0.0f}, {200.0f, 90.0f}, garage, "TryBuyCar",
+               colors::kGreen);
     garage.carPrice = &Label(soft, "Price", "", {0.0f, -62.0f, -0.5f}, 0.45f, colors::kSoft);
     engine::Object& hard = MenuNode(locked, "HardPrice", {110.0f, -30.0f, 0.0f});
     garage._carPricePremiumParent = &hard;
-    IdButton(hard, "BuyCarPremium", "button_buy", {0.0f, 0.0f}, {200.0f, 90.0f}, garage, "TryBuyCarPremium",
-             colors::kAccent);
+    MenuButton(hard, "BuyCarPremium", "button_buy", {0.0f, 0.0f}, {200.0f, 90.0f}, garage, "TryBuyCarPremium",
+               colors::kAccent);
     garage.carPricePremium = &Label(hard, "Price", "", {0.0f, -62.0f, -0.5f}, 0.45f, colors::kHard);
     garage._positionIfOneAvailable = {0.0f, -30.0f, 0.0f};
 
-    garage.buttonPlay = &IdButton(pane, "Race", "garage_race", {380.0f, -250.0f}, {240.0f, 80.0f}, hub,
-                                  "OpenModeSelect", colors::kGreen)
+    garage.buttonPlay = &MenuButton(pane, "Race", "garage_race", {380.0f, -250.0f}, {240.0f, 80.0f}, hub,
+                                    "OpenModeSelect", colors::kGreen)
                              .GetObject();
 }
 

@@ -19,18 +19,11 @@ namespace {
 
 using Zarn::Localization::TMLocalizedLabel;
 
-engine::TextMesh& Caption(engine::Object& parent, const std::string& name, const std::string& id,
-                          const glm::vec3& at, float size) {
-    engine::TextMesh& text = Label(parent, name, "", at, size, colors::kText, engine::TextAnchor::MiddleLeft);
-    TMLocalizedLabel::Attach(text, id);
-    return text;
-}
-
 // A row: its caption, a bar and the knob that slides along it.
 Slider& SliderRow(engine::Object& parent, const std::string& name, const std::string& id, float y,
                   Slider::SliderMode mode) {
     engine::Object& row = MenuNode(parent, name, {0.0f, y, 0.0f});
-    Caption(row, "Caption", id, {-250.0f, 0.0f, 0.0f}, 0.4f);
+    Caption(row, "Caption", id, {-250.0f, 0.0f, 0.0f}, 0.4f, colors::kText, engine::TextAnchor::MiddleLeft);
     auto& slider = row.AddComponent<Slider>();
     slider.sliderMode = mode;
     slider.sliderBar = &Plate(row, "Bar", {260.0f, 10.0f}, {120.0f, 0.0f, 1.0f}, {0.05f, 0.06f, 0.1f, 1.0f});
@@ -46,10 +39,10 @@ TMLocalizedLabel& Switch(engine::Object& parent, const std::string& name, const 
                          OptionsController& options, const std::string& method,
                          const std::string& firstChoiceId) {
     engine::Object& row = MenuNode(parent, name, {0.0f, y, 0.0f});
-    Caption(row, "Caption", id, {-250.0f, 0.0f, 0.0f}, 0.4f);
-    Button& button = MenuButton(row, "Toggle", "", {120.0f, 0.0f}, {260.0f, 56.0f}, options, method);
-    return TMLocalizedLabel::Attach(*button.GetObject().GetComponentInChildren<engine::TextMesh>(true),
-                                    firstChoiceId);
+    Caption(row, "Caption", id, {-250.0f, 0.0f, 0.0f}, 0.4f, colors::kText, engine::TextAnchor::MiddleLeft);
+    Button& button =
+        MenuButton(row, "Toggle", firstChoiceId, {120.0f, 0.0f}, {260.0f, 56.0f}, options, method);
+    return *button.GetObject().GetComponentInChildren<TMLocalizedLabel>(true);
 }
 
 }  // namespace
@@ -67,10 +60,7 @@ void BuildSettingsPane(engine::Object& pane, MenuController& hub) {
     Slider& traffic = SliderRow(column, "Traffic", "settings_traffic", -170.0f, Slider::traffic);
     traffic.valueText = &Label(traffic.GetObject(), "Value", "", {290.0f, 0.0f, 0.0f}, 0.36f);
     SliderRow(column, "Weather", "settings_weather", -220.0f, Slider::fx);
-    Button& language =
-        MenuButton(pane, "Language", "", {380.0f, 100.0f}, {220.0f, 80.0f}, hub, "OpenLanguage");
-    TMLocalizedLabel::Attach(*language.GetObject().GetComponentInChildren<engine::TextMesh>(true),
-                             "settings_language");
+    MenuButton(pane, "Language", "settings_language", {380.0f, 100.0f}, {220.0f, 80.0f}, hub, "OpenLanguage");
 }
 
 }  // namespace content
