@@ -53,10 +53,11 @@ expect "back closes the exit prompt" "$(field popup "${lines[6]}")" null
 expect "language pane" "$(field pane "${lines[7]}")" '"Language"'
 expect "back from the language pane" "$(field pane "${lines[8]}")" '"MainMenu"'
 
-# The second launch opens on the day's bonus, which a tap claims; a race from the main menu is counted and
-# driven to its end.
+# The second launch opens on the day's bonus, under the entry interstitial that plays first; a tap claims the
+# bonus, and a race from the main menu is counted and driven to its end.
 cat >"$work/race.txt" <<'SCRIPT'
 state
+wait 6
 tap Day0
 state
 tap Play
@@ -81,15 +82,15 @@ daily() {  # daily CLOCK SCRIPT-TEXT: the state lines of a launch at that local 
   "$game" --headless --data-dir "$work/daily" --clock "$1" --script "$work/daily.txt"
 }
 daily 2026-03-02T10:00 $'tap LanguageOK\ntap NotNow' >/dev/null
-mapfile -t lines < <(daily 2026-03-02T18:00 $'state\ntap Day0\nstate')
+mapfile -t lines < <(daily 2026-03-02T18:00 $'state\nwait 6\ntap Day0\nstate')
 expect "offered" "$(field pane "${lines[0]}")" '"Daily"'
 expect "claimed" "$(field soft "${lines[1]}")$(object daily "${lines[1]}")" '500{"day":1,"combo":0,"claimable":false}'
 mapfile -t lines < <(daily 2026-03-02T23:00 $'state\nclock +2\nstate')
 expect "not twice a day" "$(field pane "${lines[0]}")" '"MainMenu"'
 expect "claimable after midnight" "$(object daily "${lines[1]}")" '{"day":1,"combo":0,"claimable":true}'
-mapfile -t lines < <(daily 2026-03-03T09:00 $'tap Day1\nstate')
+mapfile -t lines < <(daily 2026-03-03T09:00 $'wait 6\ntap Day1\nstate')
 expect "the next day" "$(field soft "${lines[0]}")" 1500
-mapfile -t lines < <(daily 2026-03-05T09:00 $'tap Day0\nstate')
+mapfile -t lines < <(daily 2026-03-05T09:00 $'wait 6\ntap Day0\nstate')
 expect "a missed day starts over" "$(field soft "${lines[0]}")$(object daily "${lines[0]}")" \
   '2000{"day":1,"combo":0,"claimable":false}'
 
