@@ -1,5 +1,6 @@
 #pragma once
 // The command line of kolvo-drive.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,6 +34,8 @@ struct Options {
     std::string services = "online";
     // Opens the notification test screen, a developer's tool outside the game's scenes.
     bool devNotifications = false;
+    // --clock: the device clock's local start time.
+    std::optional<std::chrono::local_seconds> clock;
     // Without --headless: --size WxH, --fullscreen, --no-vsync, --stats, --screenshot FILE (with --frames N).
     WindowOptions window;
 };

@@ -1,4 +1,5 @@
 #include "game/menus/MenuController.h"
+#include "game/menus/daily/DailyBonusControllerNew.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -12,6 +13,7 @@
 #include "game/menus/VirtualCurrencyManager.h"
 #include "game/race/input/TouchManager.h"
 #include "game/services/GPSManager.h"
+#include "game/services/LeaderboardUI.h"
 #include "game/services/TimeManager.h"
 #include "game/services/rater/RaterManager.h"
 #include "platform/prefs/Prefs.h"
@@ -30,6 +32,15 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
 bool Shown(const engine::Ref<engine::Object>& object) {
     const engine::Object* o = object.Get();
     return o && o->ActiveSelf();
+}
+
+// The leaderboard panel beside the main menu; 0 seconds moves it at once.
+void LeaderboardIn(float seconds = 1.0f) {
+    if (LeaderboardUI* board = LeaderboardUI::instance) board->SlideIn(seconds);
+}
+
+void LeaderboardOut(float seconds = 1.0f) {
+    if (LeaderboardUI* board = LeaderboardUI::instance) board->SlideOut(seconds);
 }
 
 bool Owned(Global::SceneType location) {
@@ -60,6 +71,7 @@ void MenuController::OnDestroy() {
 engine::Routine MenuController::StartUp() {
     if (engine::Camera* camera = interfaceCamera.Get()) TouchManager::SetScreenData(*camera);
     const bool firstVisit = firstTime;
+    if (TimeManager* clock = TimeManager::instance) clock->UpdateResetTime(resetTime.Get());
     if (firstVisit) {
         Global::garageFirst = false;
         Global::shopFirst = false;
@@ -77,7 +89,6 @@ engine::Routine MenuController::StartUp() {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayMenuMusic();
     StartRoutine(SliderRoutine(), "SliderRoutine");
     TimerStart();
-    if (TimeManager::instance) TimeManager::instance->UpdateResetTime(resetTime.Get());
     UpdateMoney();
     if (Global::garageFirst) {
         Global::garageFirst = false;
@@ -97,8 +108,11 @@ engine::Routine MenuController::StartUp() {
 }
 
 void MenuController::showDaily() {
-    // The daily bonus decides for itself once it exists; until it answers the main menu opens.
-    OpenMainMenu();
+    auto* daily = paneDaily ? paneDaily->GetComponent<DailyBonusControllerNew>() : nullptr;
+    if (daily && daily->ShowDaily())
+        Show(blend, true);
+    else
+        OpenMainMenu();
     if (Shown(paneDaily)) {
         paneCurrent = paneDaily;
         SetBackAction();
@@ -143,6 +157,7 @@ void MenuController::ShowCurrencyPanel(bool show) {
 void MenuController::OpenMainMenu() {
     Show(paneMainMenu, true);
     Show(paneGarage, false);
+    if (!Global::StageSelectFirst && !Global::garageFirst) LeaderboardIn();
     Show(paneDaily, false);
     Show(blend, false);
     Show(loadingNew, false);
@@ -203,7 +218,8 @@ void MenuController::SetBackAction() {
     } else if (is(paneOptions)) {
         backAction = EmptyDelegate(this, "BackOptions");
     } else if (is(paneDaily)) {
-        backAction = EmptyDelegate(this, "OpenMainMenu");
+        // Leaving the daily bonus claims it.
+        backAction = EmptyDelegate(paneDaily->GetComponent<DailyBonusControllerNew>(), "ClaimReward");
     } else if (is(paneLanguage)) {
         backAction = EmptyDelegate(this, "BackLanguage");
     }
@@ -264,29 +280,34 @@ void MenuController::UpdateMoney() {
                          : std::to_string(Global::CurrentFuel()) + "/" + std::to_string(Global::MaxGasSize());
 }
 
+namespace {
+
+// This week's board is shown as it is; last week's is fetched again.
+void OpenLeaderboard(GPSManager::LeaderboardType type) {
+    GPSManager* services = GPSManager::instance;
+    if (!services) return;
+    if (services->IsCurrentWeekActive())
+        services->ShowLeaderboards(type);
+    else
+        services->RetrieveLeaderboards(type);
+}
+
+}  // namespace
+
 void MenuController::OpenOneWayLeaderboard() {
-    ShowBoard(GPSManager::OneWay);
+    OpenLeaderboard(GPSManager::OneWay);
 }
 
 void MenuController::OpenTwoWayLeaderboard() {
-    ShowBoard(GPSManager::TwoWay);
+    OpenLeaderboard(GPSManager::TwoWay);
 }
 
 void MenuController::OpenTimeChallangeLeaderboard() {
-    ShowBoard(GPSManager::Time);
-}
-
-void MenuController::ShowBoard(int board) {
-    GPSManager* gps = GPSManager::instance;
-    if (!gps) return;
-    const auto type = static_cast<GPSManager::LeaderboardType>(board);
-    if (gps->_IsCurrentWeekShown)
-        gps->ShowLeaderboards(type);
-    else
-        gps->RetrieveLeaderboards(type);
+    OpenLeaderboard(GPSManager::Time);
 }
 
 void MenuController::OpenStageSelect() {
+    LeaderboardOut(0.0f);
     // The side panel shows when the map is reached back from the garage's stage button.
     const bool withSideBars = backAction.Contains("OpenStageSelectWithSideBars");
     Show(paneStageSelect, true);
@@ -327,6 +348,7 @@ void MenuController::BackPlayerStats() {
 }
 
 void MenuController::OpenOptions() {
+    LeaderboardOut();
     Show(paneOptions, true);
     Show(paneMainMenu, false);
     paneCurrent = paneOptions;
@@ -337,6 +359,7 @@ void MenuController::OpenOptions() {
 }
 
 void MenuController::BackOptions() {
+    LeaderboardIn();
     Show(paneMainMenu, true);
     Show(paneOptions, false);
     paneCurrent = paneMainMenu;
@@ -361,6 +384,7 @@ void MenuController::BackLanguage() {
 }
 
 void MenuController::OpenGarage() {
+    LeaderboardOut(0.0f);
     Show(paneLoader, true);
     Show(paneMainMenu, false);
     ShowCurrencyPanel(false);
@@ -390,6 +414,11 @@ void MenuController::OpenGarageAfterLoading() {
 }
 
 void MenuController::BackGarage() {
+    LeaderboardIn();
+    if (GPSManager* services = GPSManager::instance) {
+        services->ResetCache();
+        services->ShowLeaderboards(GPSManager::Current);
+    }
     Show(paneMainMenu, true);
     Show(paneGarage, false);
     Show(paneShop, false);
@@ -493,12 +522,14 @@ void MenuController::BackSteeringSelect() {
 }
 
 void MenuController::OpenDailyQuest() {
+    LeaderboardOut();
     Show(paneSceneSelect, true);
     Show(paneMainMenu, false);
     backAction = EmptyDelegate(this, "BackFromDailyQuest");
 }
 
 void MenuController::BackFromDailyQuest() {
+    LeaderboardIn();
     Show(paneMainMenu, true);
     Show(paneSceneSelect, false);
     backAction = EmptyDelegate(this, "ShowExitPopup");
@@ -506,6 +537,7 @@ void MenuController::BackFromDailyQuest() {
 
 void MenuController::OpenShop() {
     if (RaterManager::instance) RaterManager::instance->TryShowThanksInShop();
+    LeaderboardOut();
     Show(paneShop, true);
     if (engine::Object* current = paneCurrent.Get()) current->SetActive(false);
     Show(paneGas, false);
@@ -519,6 +551,7 @@ void MenuController::OpenGas() {
         OpenShop();
         return;
     }
+    LeaderboardOut();
     Show(paneGas, true);
     if (engine::Object* current = paneCurrent.Get()) current->SetActive(false);
     Show(paneShop, false);

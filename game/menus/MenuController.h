@@ -65,8 +65,6 @@ public:
     void OpenOneWayLeaderboard();
     void OpenTwoWayLeaderboard();
     void OpenTimeChallangeLeaderboard();
-    // A board tab: this week's page, or last week's while the last-week view is on.
-    void ShowBoard(int board);
 
     // Panes.
     void OpenStageSelect();

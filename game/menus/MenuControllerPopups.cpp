@@ -30,7 +30,7 @@ bool MenuController::SignedIn() {
 }
 
 void MenuController::ShowCurrentLeaderboard() {
-    if (GPSManager::instance) GPSManager::instance->ShowLeaderboards(GPSManager::Current);
+    if (GPSManager* services = GPSManager::instance) services->ShowLeaderboards(GPSManager::Current);
 }
 
 void MenuController::ShowOneButtonPopup(const std::string& text, const std::string& buttonText,
@@ -88,14 +88,14 @@ void MenuController::CloseTwoButtonPopup() {
 }
 
 void MenuController::LogToLeaderBoards() {
+    // Signed in from the prompt, the panel loads the board at once instead of staying on its sign-in view.
+    if (GPSManager* services = GPSManager::instance) services->LogIn(true);
     Show(popupTwoButtons, false);
     if (gpsPopup) {
         gpsPopup = false;
         platform::Prefs::Current().SetInt(Global::PrefKeyNames::gpsLogin, 1);
     }
     SetBackAction();
-    // Signed in from the prompt, the panel loads the board at once instead of staying on its sign-in view.
-    if (GPSManager::instance) GPSManager::instance->LogIn(true);
 }
 
 void MenuController::ShowExitPopup() {
