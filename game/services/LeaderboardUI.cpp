@@ -1,6 +1,7 @@
 #include "game/services/LeaderboardUI.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/services/GPSManager.h"
 
 LeaderboardUI* LeaderboardUI::instance = nullptr;
@@ -30,11 +31,14 @@ void LeaderboardUI::OnDestroy() {
 }
 
 void LeaderboardUI::Start() {
-    ShowContainer(false);
     if (!GPSManager::instance || !GPSManager::instance->IsLoggedIn()) ShowReconnect();
+    // The menu may already have asked for a page while the scene was being built; its view stays.
+    else if (!viewChosen_)
+        ShowContainer(false);
 }
 
 void LeaderboardUI::SetViews(bool rows, bool loader, bool reconnect, bool timeout) {
+    viewChosen_ = true;
     SetActive(_Container, rows);
     SetActive(_Loader, loader);
     SetActive(_Reconnect, reconnect);
@@ -123,6 +127,22 @@ void LeaderboardUI::SlideOut(float time) {
     }
     TurnZ(_ShowHideArrow, 90.0f);
     _Visible = false;
+    SetTouchable(false);
+}
+
+void LeaderboardUI::SetTouchable(bool touchable) {
+    // A panel on its way out takes no touches, so the screen opening under it gets them all.
+    if (!touchable) {
+        for (engine::BoxCollider* collider : GetObject().GetComponentsInChildren<engine::BoxCollider>(true)) {
+            if (!collider->Enabled()) continue;
+            collider->SetEnabled(false);
+            switchedOff_.push_back(collider);
+        }
+        return;
+    }
+    for (const auto& collider : switchedOff_)
+        if (collider) collider->SetEnabled(true);
+    switchedOff_.clear();
 }
 
 void LeaderboardUI::SlideIn(float time) {
@@ -140,6 +160,7 @@ void LeaderboardUI::SlideIn(float time) {
     }
     TurnZ(_ShowHideArrow, 270.0f);
     _Visible = true;
+    SetTouchable(true);
 }
 
 void LeaderboardUI::Show() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/services/AvatarsCache.h"
 #include "game/services/FieldUI.h"
 
@@ -73,8 +74,11 @@ protected:
 private:
     engine::Routine PageRoutine(int index);
     void SetViews(bool rows, bool loader, bool reconnect, bool timeout);
+    void SetTouchable(bool touchable);
 
     std::vector<Avatar> _Avatars;
     bool _Visible = true;
     int selectedPage_ = 0;
+    bool viewChosen_ = false;
+    std::vector<engine::Ref<engine::BoxCollider>> switchedOff_;
 };

@@ -28,8 +28,9 @@ expect "signed in" "$(field signedIn "${lines[1]}")$(field board "${lines[1]}")"
 expect "an empty board" "$(field boardRows "${lines[1]}" | cut -c1-17)" '["- NONE","- NONE'
 expect "no reminders yet" "$(field reminders "${lines[1]}")" '[]'
 
-# The next launch may open with the entry interstitial, which holds touches for a moment.
-printf 'frames 300\nstate\ntap Tab1\nframes 10\nstate\n' >"$work/again.txt"
+# The next launch may open with the entry interstitial, which holds touches for a moment, and then the daily
+# bonus, which the back key closes.
+printf 'frames 300\nback\nframes 10\nstate\ntap Tab1\nframes 10\nstate\n' >"$work/again.txt"
 "$game" --headless --data-dir "$work/data" --script "$work/again.txt" >"$work/again.out"
 mapfile -t lines <"$work/again.out"
 expect "silent sign-in" "$(field signedIn "${lines[0]}")$(field board "${lines[0]}")" 'true"rows"'
