@@ -230,6 +230,8 @@ void BuildGaragePane(engine::Object& pane, MenuController& hub) {
                             .GetObject();
     garage.colorButtonPriceText = garage.buttonBuy->GetComponentInChildren<engine::TextMesh>(true);
     engine::Destroy(garage.buttonBuy->GetComponentInChildren<Zarn::Localization::TMLocalizedLabel>(true));
+    // Shown by the garage while the paint or decal on show is not the car's own.
+    garage.buttonBuy->SetActive(false);
 
     engine::Object& locked = MenuNode(side, "Locked", {0.0f, -90.0f, 0.0f});
     garage.lockedObject = &locked;
