@@ -1,11 +1,13 @@
 // The hub's panes besides the main menu. The garage, stage map, daily bonus, profile and settings panes stand
 // here with their titles and the buttons that lead on; their contents come with those features.
+#include "content/flags/Flags.h"
 #include "content/menus/MainMenu.h"
 #include "content/menus/MenuLook.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/ModeButton.h"
 #include "game/menus/ModeController.h"
+#include "game/menus/language/LanguageChoose.h"
 #include "game/menus/widgets/Button.h"
 
 namespace content {
@@ -112,6 +114,11 @@ void BuildTitledPanes(engine::Object& root, MenuController& hub) {
     hub.paneOptions = &options;
     MenuButton(options, "Language", "LANGUAGE", {0.0f, 0.0f}, {300.0f, 90.0f}, hub, "OpenLanguage");
     hub.paneLanguage = &Pane(root, "Language", "LANGUAGE");
+    LanguageChoose& chooser = BuildLanguageChooser(*hub.paneLanguage);
+    chooser.GetTransform().SetLocalScale(glm::vec3(0.8f));
+    chooser.GetTransform().SetLocalPosition({0.0f, -40.0f, -1.0f});
+    chooser.languagePane = hub.paneLanguage;
+    chooser.optionsPane = hub.paneOptions;
 
     engine::Object& profile = Pane(root, "PlayerProfile", "PROFILE");
     // A card over whatever pane is shown.
