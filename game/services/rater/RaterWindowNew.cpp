@@ -1,5 +1,6 @@
 #include "game/services/rater/RaterWindowNew.h"
 
+#include "engine/input/Input.h"
 #include "game/Zarn/Localization/TMLocalizedLabel.h"
 #include "game/core/SharePlugin.h"
 #include "game/frame/Global.h"
@@ -34,6 +35,10 @@ void RaterWindowNew::OnEnable() {
 
 void RaterWindowNew::OnDisable() {
     Global::raterWindowActive = false;
+}
+
+void RaterWindowNew::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) RateLater();
 }
 
 std::string RaterWindowNew::Panel() const {

@@ -39,6 +39,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // The back key counts as "later".
+    void Update() override;
 
 private:
     void Close();
