@@ -36,10 +36,12 @@ expect "mock module" "$mock" '"module":"mock"'
 expect "mock entry" "$mock" '"entry":1'
 
 # After a race the in-game interstitial follows the counters: from the second launch one race start is
-# enough, and the results open once the ad has closed. A network that fills nothing still opens them.
+# enough, and the results open once the ad has closed. A network that fills nothing still opens them. (The
+# second launch opens on the day's bonus, under its entry interstitial.)
 printf 'tap LanguageOK\ntap NotNow\nstate\n' >"$work/first.txt"
 cat >"$work/race.txt" <<'SCRIPT'
 wait 6
+tap Day0
 tap Play
 tap Race
 tap Endless
