@@ -86,16 +86,14 @@ int MenuController::SliderReward() {
 }
 
 bool MenuController::RewardedVideoReady() {
-    AdManager* ads = AdManager::Existing();
+    AdManager* ads = AdManager::Instance();
     return ads && ads->IsRewardedVideoCached();
 }
 
 void MenuController::AdSliderClicked() {
     if (!RewardedVideoReady() || shownSliderReward < 0) return;
     Global::SetShowAdSliderGasOrHard(shownSliderReward);
-    AdManager* ads = AdManager::Existing();
-    if (!ads || !ads->TryShowRewardedVideo()) return;
-    // The generic payout of the ad manager pays the slider's reward; input waits for the video's close.
+    AdManager::Instance()->TryShowRewardedVideo();
     Global::disableInput = true;
     if (engine::Object* slider = sliderAdPremium.Get()) slider->SetActive(false);
 }
