@@ -144,7 +144,9 @@ void BuildControls(engine::Object& root, GameInterface& display, GameController&
              .AddComponent<GameBoolButton>();
     display.pauseButton =
         &PushButton(root, "PauseButton", {590.0f, 310.0f}, "race_pause", display, "Pause").GetObject();
-    PushButton(root, "CameraButton", {590.0f, 210.0f}, "race_camera", race, "ChangeToTPPorFPP");
+    display.cameraButton =
+        &PushButton(root, "CameraButton", {590.0f, 210.0f}, "race_camera", race, "ChangeToTPPorFPP")
+             .GetObject();
     // Screens wider or narrower than 16:9 keep the controls at their distance from the nearer edge.
     for (const char* name : {"Throttle", "RightArrow", "Horn", "PauseButton", "CameraButton"})
         KeepToSide(root.GetTransform().Find(name)->GetObject(), camera, UIFloatingElement::Right);
@@ -184,7 +186,7 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
     engine::TextMesh& clock = AddText(statistics, "ClockText",
                                       Zarn::Localization::LocalizationManager::GetText("race_clock", {"90"}),
                                       {0.0f, 320.0f, 0.0f}, kText * 1.2f);
-    clock.GetObject().AddComponent<Zarn::Localization::TMFontLabel>().display = &clock;
+    Zarn::Localization::TMFontLabel::Attach(clock);
     display.timeText = &clock;
     engine::Object& icon = Child(clock.GetObject(), "ClockIcon", {-90.0f, 0.0f, 0.0f});
     auto& sprite = icon.AddComponent<engine::SpriteRenderer>();
