@@ -8,6 +8,7 @@
 #include "game/frame/Global.h"
 #include "game/frame/SoundManager.h"
 #include "game/menus/GasTimerSlider.h"
+#include "game/menus/shop/CurrencyPanel.h"
 #include "game/race/input/TouchManager.h"
 #include "platform/prefs/Prefs.h"
 
@@ -246,6 +247,12 @@ void MenuController::ShowSteeringOrStartGame() {
 }
 
 void MenuController::UpdateMoney() {
+    if (engine::Object* bar = _CurrencyPanel.Get()) {
+        if (CurrencyPanel* panel = bar->GetComponent<CurrencyPanel>()) {
+            panel->UpdateAll();
+            return;
+        }
+    }
     const auto balance = [](const char* currency) {
         return platform::Prefs::Current().GetInt(
             std::string("com.outlinegames.unibill.currencies.") + currency + ".balance", 0);
