@@ -115,7 +115,7 @@ void BuildShopPane(engine::Object& pane) {
         Permanent& p = permanents[i];
         ShopButton& button = ProductCard(grid, p.name, p.type, {xs[i], -130.0f}, colors::kAccent);
         engine::Object& card = button.GetObject();
-        Text(card, "Name", p.textId, {0.0f, 14.0f, 0.0f}, 0.42f, colors::kAccent);
+        Text(card, "Name", p.textId, {0.0f, 5.0f, 0.0f}, 0.42f, colors::kAccent);
         engine::Object& cover = MenuNode(card, "Sold", {0.0f, 0.0f, -2.0f});
         Plate(cover, "Dim", kCardSize, {}, kCover);
         p.text = &Label(cover, "Text", "", {0.0f, 0.0f, -0.5f}, 0.7f, colors::kRed);

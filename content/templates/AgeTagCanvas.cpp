@@ -86,8 +86,8 @@ engine::PrefabRef AgeTagCanvas() {
         StepButton(year, "Down10", "-10", {1.75f, -0.85f}, window, "YearDown10", kStep, {1.0f, 0.7f});
 
         engine::Object& confirm = Child(root, "Confirm", {0.0f, -2.75f, -0.2f});
-        confirm.AddComponent<engine::BoxCollider>().SetSize({4.0f, 0.9f, 0.4f});
-        AddQuad(confirm, "Plate", {4.0f, 0.9f}, {}, FlatMaterial(kConfirm));
+        confirm.AddComponent<engine::BoxCollider>().SetSize({5.0f, 0.9f, 0.4f});
+        AddQuad(confirm, "Plate", {5.0f, 0.9f}, {}, FlatMaterial(kConfirm));
         LocalizedText(confirm, "Text", "ageGate_confirm", {0.0f, 0.0f, -0.05f}, kTextSize * 1.1f,
                       engine::Color(1.0f));
         auto& confirmButton = confirm.AddComponent<Button>();

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/data/ConfigurationManager.h"
+#include "game/data/TSVManager.h"
 #include "game/frame/Global.h"
 #include "game/menus/ShopManager.h"
 #include "game/menus/shop/ThousandsText.h"
@@ -65,6 +66,8 @@ void CurrencyPanel::UpdateFuel() {
         if (gasBar) gasBar->SetValue(1.0f);
         return;
     }
+    // The tank size comes from the balance tables; without them there is nothing to show yet.
+    if (!TSVManager::instance) return;
     const int current = Global::CurrentFuel();
     const int tank = Global::MaxGasSize();
     if (_Fuel) {
