@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/RaceBot.h"
+#include "app/RaceDriver.h"
 #include "app/ScriptState.h"
 #include "app/WindowApp.h"
 #include "engine/core/Engine.h"
@@ -33,6 +34,8 @@ constexpr int kFramesAfterTap = 3;
 // How long `race` waits for a race scene that is still loading, and the longest race it drives.
 constexpr int kRaceLoadFrames = 600;
 constexpr double kLongestRaceSeconds = 3600.0;
+// The longest a race's end (revive offer, results and their count-up) is waited for.
+constexpr double kEndSeconds = 60.0;
 constexpr int kSettleFrames = 600;
 
 std::string PathOf(const engine::Object& object) {
@@ -169,6 +172,11 @@ private:
             bot.Drive();
             engine_.Step();
         }
+        // The end runs its course as a player who declines the revive sees it: the offer's countdown, then
+        // the results until their count-up is done and their buttons answer.
+        const long endLimit = std::lround(kEndSeconds / engine::Engine::DefaultFrameSeconds);
+        for (long i = 0; i < endLimit && !Closed() && GameController::instance && !RaceResultsSettled(); ++i)
+            engine_.Step();
         return {};
     }
 

@@ -47,14 +47,19 @@ engine::Object& MenuNode(engine::Object& parent, const std::string& name, const 
 // A flat rectangle facing the camera.
 engine::Object& Plate(engine::Object& parent, const std::string& name, const glm::vec2& size,
                       const glm::vec3& at, const engine::Color& color);
+// A 3D text that shows the given text as it is (numbers, balances); Caption shows a localization id.
 engine::TextMesh& Label(engine::Object& parent, const std::string& name, const std::string& text,
                         const glm::vec3& at, float size = 0.6f,
                         const engine::Color& color = menu_colors::kText,
                         engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
-// A pane: an inactive object with a panel and its title at the top.
-engine::Object& Pane(engine::Object& parent, const std::string& name, const std::string& title);
-// A touch button calling `method` of target on release.
-Button& MenuButton(engine::Object& parent, const std::string& name, const std::string& text,
+engine::TextMesh& Caption(engine::Object& parent, const std::string& name, const std::string& textId,
+                          const glm::vec3& at, float size = 0.6f,
+                          const engine::Color& color = menu_colors::kText,
+                          engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
+// A pane: an inactive object with a panel and its title (a localization id) at the top.
+engine::Object& Pane(engine::Object& parent, const std::string& name, const std::string& titleId);
+// A touch button with a localized caption calling `method` of target on release ("" calls nothing).
+Button& MenuButton(engine::Object& parent, const std::string& name, const std::string& textId,
                    const glm::vec2& at, const glm::vec2& size, engine::Component& target,
                    const std::string& method, const engine::Color& color = menu_colors::kButton);
 // A full-screen collider without a control: touches on it go nowhere.

@@ -1,3 +1,4 @@
+#include "content/ads/AdPageView.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Spinners.h"
 #include "content/sounds/SoundLibrary.h"
@@ -40,6 +41,7 @@ void AddPersistentManagers() {
                                                                                       "icon_gold"};
     AddSoundManager();
     engine::CreateObject("UpdateRewards").AddComponent<UpdateRewards>();
+    AdPageView::Create();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/frame/Global.h"
 #include "game/frame/SoundManager.h"
 #include "game/menus/GasTimerSlider.h"
+#include "game/menus/ShopManager.h"
+#include "game/menus/VirtualCurrencyManager.h"
 #include "game/menus/shop/CurrencyPanel.h"
 #include "game/race/input/TouchManager.h"
 #include "platform/prefs/Prefs.h"
@@ -159,9 +161,10 @@ void MenuController::OpenMainMenu() {
         ShowCurrentLeaderboard();
     } else {
         gpsPopup = true;
-        ShowTwoButtonsPopup(
-            Text("popupTitle_LogIn"), "NOT NOW", "SIGN IN", EmptyDelegate(this, "CloseTwoButtonPopup"),
-            EmptyDelegate(this, "LogToLeaderBoards"), EmptyDelegate(this, "CloseTwoButtonPopup"), true);
+        ShowTwoButtonsPopup(Text("popupTitle_LogIn"), Text("menu_notNow"), Text("menu_signIn"),
+                            EmptyDelegate(this, "CloseTwoButtonPopup"),
+                            EmptyDelegate(this, "LogToLeaderBoards"),
+                            EmptyDelegate(this, "CloseTwoButtonPopup"), true);
     }
     if (Global::StageSelectFirst) {
         Global::StageSelectFirst = false;
@@ -253,15 +256,14 @@ void MenuController::UpdateMoney() {
             return;
         }
     }
-    const auto balance = [](const char* currency) {
-        return platform::Prefs::Current().GetInt(
-            std::string("com.outlinegames.unibill.currencies.") + currency + ".balance", 0);
+    const auto balance = [](ShopManager::CurrencyType type) {
+        return std::to_string(VirtualCurrencyManager::GetCurrencyBalance(ShopManager::Currency(type)));
     };
-    if (engine::TextMesh* soft = softText.Get()) soft->text = std::to_string(balance("Money"));
-    if (engine::TextMesh* hard = hardText.Get()) hard->text = std::to_string(balance("Premium"));
+    if (engine::TextMesh* soft = softText.Get()) soft->text = balance(ShopManager::soft);
+    if (engine::TextMesh* hard = hardText.Get()) hard->text = balance(ShopManager::hard);
     if (engine::TextMesh* fuel = fuelText.Get(); fuel && TSVManager::instance)
         fuel->text = Global::isUnlimited()
-                         ? std::string("INF")
+                         ? Text("button_infinity")
                          : std::to_string(Global::CurrentFuel()) + "/" + std::to_string(Global::MaxGasSize());
 }
 

@@ -1,8 +1,7 @@
 // The hub's popups: one-button message, two-button question (exit and sign-in prompts), purchase
 // confirmation, buy-currency offer and received reward.
-#include <map>
-
 #include "engine/core/Application.h"
+#include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/frame/Global.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/shop/BuyMoneyPopupController.h"
@@ -24,15 +23,7 @@ void SetText(const engine::Ref<engine::TextMesh>& mesh, const std::string& text)
 }  // namespace
 
 std::string MenuController::Text(const std::string& id) {
-    // The English texts of the hub's own prompts.
-    static const std::map<std::string, std::string> english = {
-        {"popupTitle_LogIn", "Sign in to compete on the weekly leaderboards?"},
-        {"quit_popup_new", "Do you really want to quit?"},
-        {"yes", "YES"},
-        {"button_back", "BACK"},
-    };
-    const auto it = english.find(id);
-    return it == english.end() ? std::string("#ARGH") : it->second;
+    return Zarn::Localization::LocalizationManager::GetText(id);
 }
 
 bool MenuController::SignedIn() {
@@ -116,7 +107,7 @@ void MenuController::CloseGame() {
 
 void MenuController::ShowFailedPurchase(const std::string& message) {
     Show(paneGas, false);
-    ShowOneButtonPopup(message, "BACK", EmptyDelegate(this, "CloseOneButtonPopup"));
+    ShowOneButtonPopup(message, Text("button_back"), EmptyDelegate(this, "CloseOneButtonPopup"));
     failedPurchase = true;
     BackShop();
 }

@@ -307,6 +307,7 @@ void GameInterface::DisableInterface() {
     Show(pauseButton, false);
     Show(cameraButton, false);
     Show(statistics, false);
+    if (tutorialController) tutorialController->GetObject().SetActive(false);
     isInterfaceReady = false;
 }
 
@@ -798,6 +799,9 @@ void GameInterface::EndPause() {
     Show(countText, false);
     counting = false;
     EnablingInterface();
+    // A lesson paused midway goes on where it stood.
+    if (TutorialController* lesson = tutorialController.Get(); lesson && lesson->Running())
+        lesson->GetObject().SetActive(true);
     if (EngineSoundController* sound = EngineSoundController::instance.Get()) sound->ResumeEngine();
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayHornSound();
 }
