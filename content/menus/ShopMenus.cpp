@@ -38,6 +38,23 @@ engine::TextMesh& Text(engine::Object& parent, const std::string& name, const st
     return text;
 }
 
+// A touch button whose caption the code writes (a price, a symbol): a plain text, not a localization id.
+Button& CodeButton(engine::Object& parent, const std::string& name, const std::string& text,
+                   const glm::vec2& at, const glm::vec2& size, engine::Component& target,
+                   const std::string& method, const engine::Color& color,
+                   engine::TextMesh** caption = nullptr) {
+    engine::Object& object = MenuNode(parent, name, {at, 0.0f});
+    object.AddComponent<engine::BoxCollider>().SetSize({size, kColliderDepth});
+    Plate(object, "Plate", size, {0.0f, 0.0f, 1.0f}, color);
+    engine::TextMesh& label =
+        Label(object, "Text", text, {0.0f, 0.0f, -0.5f}, size.y >= 90.0f ? 0.55f : 0.45f);
+    if (caption != nullptr) *caption = &label;
+    auto& button = object.AddComponent<Button>();
+    button.control = &target;
+    button.methodName = method;
+    return button;
+}
+
 // A ribbon in a card's corner: one of the three flags over its background, or none.
 FlagToggle& Ribbon(engine::Object& card, const glm::vec2& cardSize) {
     engine::Object& ribbon = MenuNode(card, "Ribbon", {0.0f, cardSize.y / 2.0f - 16.0f, -1.0f});
@@ -163,10 +180,9 @@ void Offer(engine::Object& popup, BuyMoneyPopupController& controller, int k, fl
     engine::TextMesh& reward = Label(card, "Reward", "", {0.0f, 40.0f, 0.0f}, 0.6f);
     engine::Object& icon = MenuNode(card, "Icon", {0.0f, -5.0f, 0.0f});
     auto& sprite = icon.AddComponent<engine::SpriteRenderer>();
-    Button& buy = MenuButton(card, "Buy", "", {0.0f, -55.0f}, {240.0f, 56.0f}, controller,
-                             k == 1 ? "Buy1st" : "Buy2nd", colors::kGreen);
-    engine::TextMesh* price =
-        buy.GetObject().GetTransform().Find("Text")->GetObject().GetComponent<engine::TextMesh>();
+    engine::TextMesh* price = nullptr;
+    CodeButton(card, "Buy", "", {0.0f, -55.0f}, {240.0f, 56.0f}, controller, k == 1 ? "Buy1st" : "Buy2nd",
+               colors::kGreen, &price);
     FlagToggle& flag = Ribbon(card, {300.0f, 170.0f});
     if (k == 1) {
         controller.reward1 = &reward;
@@ -228,9 +244,10 @@ void BuildStarterPack(engine::Object& root, MenuController& hub) {
         &PackLine(bannerObject, "Cash", "shop_cash", -4.0f, banner._ExtraCash, colors::kSoft);
     engine::Ref<engine::Object> hardLine;
     banner._CashAmountHard = &PackLine(bannerObject, "Gold", "shop_gold", -30.0f, hardLine, colors::kHard);
-    Button& buy = MenuButton(bannerObject, "Buy", "", {0.0f, -75.0f}, {200.0f, 48.0f}, banner, "TryBuying",
-                             colors::kGreen);
-    banner._Price = buy.GetObject().GetTransform().Find("Text")->GetObject().GetComponent<engine::TextMesh>();
+    engine::TextMesh* bannerPrice = nullptr;
+    CodeButton(bannerObject, "Buy", "", {0.0f, -75.0f}, {200.0f, 48.0f}, banner, "TryBuying", colors::kGreen,
+               &bannerPrice);
+    banner._Price = bannerPrice;
 
     engine::Object& popup = MenuNode(root, "PackPopup", {0.0f, 0.0f, kPopupDepth - 6.0f});
     TouchBlocker(popup, colors::kDim);
@@ -242,20 +259,18 @@ void BuildStarterPack(engine::Object& root, MenuController& hub) {
     engine::Ref<engine::Object> cashLine, goldLine;
     details._CashAmount = &PackLine(popup, "Cash", "shop_cash", 30.0f, cashLine, colors::kSoft);
     details._CashAmountHard = &PackLine(popup, "Gold", "shop_gold", -10.0f, goldLine, colors::kHard);
-    Button& popupBuy =
-        MenuButton(popup, "Buy", "", {-120.0f, -120.0f}, {220.0f, 70.0f}, details, "Buy", colors::kGreen);
-    details._Price =
-        popupBuy.GetObject().GetTransform().Find("Text")->GetObject().GetComponent<engine::TextMesh>();
-    MenuButton(popup, "Close", "X", {200.0f, 140.0f}, {60.0f, 60.0f}, details, "Hide", colors::kRed);
+    engine::TextMesh* popupPrice = nullptr;
+    CodeButton(popup, "Buy", "", {-120.0f, -120.0f}, {220.0f, 70.0f}, details, "Buy", colors::kGreen,
+               &popupPrice);
+    details._Price = popupPrice;
+    CodeButton(popup, "Close", "X", {200.0f, 140.0f}, {60.0f, 60.0f}, details, "Hide", colors::kRed);
     popup.SetActive(false);
 
     // The badge beside the hub's buttons: the offer's countdown; a tap opens the details.
     engine::Object& badge = MenuNode(*mainPane, "OfferBox", {500.0f, 40.0f, -2.0f});
     auto& box = badge.AddComponent<OfferBox>();
     engine::Object& container = MenuNode(badge, "Container");
-    Button& open =
-        MenuButton(container, "Open", "", {0.0f, 0.0f}, {200.0f, 110.0f}, details, "Show", colors::kAccent);
-    open.GetObject().GetTransform().Find("Text")->GetObject().SetActive(false);
+    CodeButton(container, "Open", "", {0.0f, 0.0f}, {200.0f, 110.0f}, details, "Show", colors::kAccent);
     Text(container, "Title", "pack_title", {0.0f, 22.0f, -1.0f}, 0.38f);
     box._Timer = &Label(container, "Timer", "", {0.0f, -18.0f, -1.0f}, 0.42f);
     box._Container = &container;
