@@ -1,4 +1,5 @@
 #include "game/menus/MenuController.h"
+#include "game/menus/daily/DailyBonusControllerNew.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -94,8 +95,11 @@ engine::Routine MenuController::StartUp() {
 }
 
 void MenuController::showDaily() {
-    // The daily bonus decides for itself once it exists; until it answers the main menu opens.
-    OpenMainMenu();
+    auto* daily = paneDaily ? paneDaily->GetComponent<DailyBonusControllerNew>() : nullptr;
+    if (daily && daily->ShowDaily())
+        Show(blend, true);
+    else
+        OpenMainMenu();
     if (Shown(paneDaily)) {
         paneCurrent = paneDaily;
         SetBackAction();
@@ -200,7 +204,8 @@ void MenuController::SetBackAction() {
     } else if (is(paneOptions)) {
         backAction = EmptyDelegate(this, "BackOptions");
     } else if (is(paneDaily)) {
-        backAction = EmptyDelegate(this, "OpenMainMenu");
+        // Leaving the daily bonus claims it.
+        backAction = EmptyDelegate(paneDaily->GetComponent<DailyBonusControllerNew>(), "ClaimReward");
     } else if (is(paneLanguage)) {
         backAction = EmptyDelegate(this, "BackLanguage");
     }
