@@ -13,6 +13,9 @@
 #include "game/menus/VirtualCurrencyManager.h"
 #include "game/menus/shop/CurrencyPanel.h"
 #include "game/race/input/TouchManager.h"
+#include "game/services/GPSManager.h"
+#include "game/services/LeaderboardUI.h"
+#include "game/services/TimeManager.h"
 #include "platform/prefs/Prefs.h"
 
 MenuController* MenuController::instance = nullptr;
@@ -29,6 +32,15 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
 bool Shown(const engine::Ref<engine::Object>& object) {
     const engine::Object* o = object.Get();
     return o && o->ActiveSelf();
+}
+
+// The leaderboard panel beside the main menu; 0 seconds moves it at once.
+void LeaderboardIn(float seconds = 1.0f) {
+    if (LeaderboardUI* board = LeaderboardUI::instance) board->SlideIn(seconds);
+}
+
+void LeaderboardOut(float seconds = 1.0f) {
+    if (LeaderboardUI* board = LeaderboardUI::instance) board->SlideOut(seconds);
 }
 
 bool Owned(Global::SceneType location) {
@@ -59,6 +71,7 @@ void MenuController::OnDestroy() {
 engine::Routine MenuController::StartUp() {
     if (engine::Camera* camera = interfaceCamera.Get()) TouchManager::SetScreenData(*camera);
     const bool firstVisit = firstTime;
+    if (TimeManager* clock = TimeManager::instance) clock->UpdateResetTime(resetTime.Get());
     if (firstVisit) {
         Global::garageFirst = false;
         Global::shopFirst = false;
@@ -144,6 +157,7 @@ void MenuController::ShowCurrencyPanel(bool show) {
 void MenuController::OpenMainMenu() {
     Show(paneMainMenu, true);
     Show(paneGarage, false);
+    if (!Global::StageSelectFirst && !Global::garageFirst) LeaderboardIn();
     Show(paneDaily, false);
     Show(blend, false);
     Show(loadingNew, false);
@@ -272,13 +286,34 @@ void MenuController::UpdateMoney() {
                          : std::to_string(Global::CurrentFuel()) + "/" + std::to_string(Global::MaxGasSize());
 }
 
-void MenuController::OpenOneWayLeaderboard() {}
+namespace {
 
-void MenuController::OpenTwoWayLeaderboard() {}
+// This week's board is shown as it is; last week's is fetched again.
+void OpenLeaderboard(GPSManager::LeaderboardType type) {
+    GPSManager* services = GPSManager::instance;
+    if (!services) return;
+    if (services->IsCurrentWeekActive())
+        services->ShowLeaderboards(type);
+    else
+        services->RetrieveLeaderboards(type);
+}
 
-void MenuController::OpenTimeChallangeLeaderboard() {}
+}  // namespace
+
+void MenuController::OpenOneWayLeaderboard() {
+    OpenLeaderboard(GPSManager::OneWay);
+}
+
+void MenuController::OpenTwoWayLeaderboard() {
+    OpenLeaderboard(GPSManager::TwoWay);
+}
+
+void MenuController::OpenTimeChallangeLeaderboard() {
+    OpenLeaderboard(GPSManager::Time);
+}
 
 void MenuController::OpenStageSelect() {
+    LeaderboardOut(0.0f);
     // The side panel shows when the map is reached back from the garage's stage button.
     const bool withSideBars = backAction.Contains("OpenStageSelectWithSideBars");
     Show(paneStageSelect, true);
@@ -319,6 +354,7 @@ void MenuController::BackPlayerStats() {
 }
 
 void MenuController::OpenOptions() {
+    LeaderboardOut();
     Show(paneOptions, true);
     Show(paneMainMenu, false);
     paneCurrent = paneOptions;
@@ -329,6 +365,7 @@ void MenuController::OpenOptions() {
 }
 
 void MenuController::BackOptions() {
+    LeaderboardIn();
     Show(paneMainMenu, true);
     Show(paneOptions, false);
     paneCurrent = paneMainMenu;
@@ -353,6 +390,7 @@ void MenuController::BackLanguage() {
 }
 
 void MenuController::OpenGarage() {
+    LeaderboardOut(0.0f);
     Show(paneLoader, true);
     Show(paneMainMenu, false);
     ShowCurrencyPanel(false);
@@ -382,6 +420,11 @@ void MenuController::OpenGarageAfterLoading() {
 }
 
 void MenuController::BackGarage() {
+    LeaderboardIn();
+    if (GPSManager* services = GPSManager::instance) {
+        services->ResetCache();
+        services->ShowLeaderboards(GPSManager::Current);
+    }
     Show(paneMainMenu, true);
     Show(paneGarage, false);
     Show(paneShop, false);
@@ -485,18 +528,21 @@ void MenuController::BackSteeringSelect() {
 }
 
 void MenuController::OpenDailyQuest() {
+    LeaderboardOut();
     Show(paneSceneSelect, true);
     Show(paneMainMenu, false);
     backAction = EmptyDelegate(this, "BackFromDailyQuest");
 }
 
 void MenuController::BackFromDailyQuest() {
+    LeaderboardIn();
     Show(paneMainMenu, true);
     Show(paneSceneSelect, false);
     backAction = EmptyDelegate(this, "ShowExitPopup");
 }
 
 void MenuController::OpenShop() {
+    LeaderboardOut();
     Show(paneShop, true);
     if (engine::Object* current = paneCurrent.Get()) current->SetActive(false);
     Show(paneGas, false);
@@ -510,6 +556,7 @@ void MenuController::OpenGas() {
         OpenShop();
         return;
     }
+    LeaderboardOut();
     Show(paneGas, true);
     if (engine::Object* current = paneCurrent.Get()) current->SetActive(false);
     Show(paneShop, false);
