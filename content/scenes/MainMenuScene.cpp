@@ -1,5 +1,6 @@
 #include "content/menus/MainMenu.h"
 #include "content/menus/MenuLook.h"
+#include "content/menus/ShopMenus.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/LeaderboardPanel.h"
 #include "engine/core/Engine.h"
@@ -55,6 +56,7 @@ void BuildMainMenu() {
     BuildLeaderboardPanel(root, hub);
     BuildPanes(root, hub);
     BuildPopups(root, hub);
+    BuildShop(root, hub);
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "game/data/CarsData.h"
 #include "game/data/TSVManager.h"
 #include "game/frame/Loader.h"
+#include "game/frame/UpdateRewards.h"
 #include "game/menus/ShopManager.h"
 #include "game/race/input/TouchManager.h"
 
@@ -41,6 +42,7 @@ void AddPersistentManagers() {
                                                                                       "icon_gold"};
     AddSoundManager();
     AddPlayerServices();
+    engine::CreateObject("UpdateRewards").AddComponent<UpdateRewards>();
     AdPageView::Create();
 }
 
