@@ -55,7 +55,7 @@ Shape Clock(glm::vec3 face) {
     };
 }
 
-// A heart: two circles over a point, with a thin darker outline so it reads on a light sky.
+// A heart: two circles over a point, with a light rim so it reads on the night as its red does on a sky.
 glm::vec4 Heart(glm::vec2 p) {
     p.y += 0.12f;
     const float left = 0.5f - glm::length(p - glm::vec2(-0.4f, 0.22f));
@@ -67,11 +67,11 @@ glm::vec4 Heart(glm::vec2 p) {
     const float below = std::min(-glm::dot(p - tip, n1), -glm::dot(p - tip, n2));
     const float wedge = p.y < 0.3f ? std::min(below, 0.3f - p.y) : -1.0f;
     const float inside = std::max({left, right, wedge});
-    const glm::vec3 red(0.92f, 0.12f, 0.2f);
-    const glm::vec3 outline(0.35f, 0.02f, 0.06f);
-    const glm::vec3 shine(1.0f, 0.6f, 0.65f);
-    glm::vec3 colour = inside < 0.08f ? outline : red;
-    if (glm::length(p - glm::vec2(-0.42f, 0.35f)) < 0.14f) colour = shine;
+    const glm::vec3 red(0.95f, 0.16f, 0.24f);
+    const glm::vec3 rim(1.0f, 0.93f, 0.93f);
+    const glm::vec3 shine(1.0f, 0.72f, 0.76f);
+    glm::vec3 colour = inside < 0.09f ? rim : red;
+    if (glm::length(p - glm::vec2(-0.42f, 0.35f)) < 0.16f) colour = shine;
     return glm::vec4(colour, Edge(inside));
 }
 
