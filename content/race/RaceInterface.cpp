@@ -219,7 +219,7 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
     engine::TextMesh& clock = AddText(statistics, "ClockText",
                                       Zarn::Localization::LocalizationManager::GetText("race_clock", {"90"}),
                                       {0.0f, 320.0f, 0.0f}, kText * 1.2f);
-    clock.GetObject().AddComponent<Zarn::Localization::TMFontLabel>().display = &clock;
+    Zarn::Localization::TMFontLabel::Attach(clock);
     display.timeText = &clock;
     engine::Object& icon = Child(clock.GetObject(), "ClockIcon", {-90.0f, 0.0f, 0.0f});
     icon.GetTransform().SetLocalScale(glm::vec3(40.0f / 64.0f * 100.0f));

@@ -21,6 +21,8 @@
 #include "game/race/GameInterface.h"
 #include "game/race/Logger.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/StageController.h"
+#include "game/race/TutorialController.h"
 #include "platform/prefs/Prefs.h"
 
 GameController* GameController::instance = nullptr;
@@ -289,6 +291,7 @@ void GameController::StartGame() {
     // counted and its traffic chain started only the first time.
     if (!GameStarted) {
         if (Logger* log = Logger::Instance()) log->StartRace();
+        if (Global::isStoryMode) StageController::Current().OnStartGame();
         GenerateTrafficCars();
     }
     gameReady = true;
@@ -298,6 +301,7 @@ void GameController::StartGame() {
 }
 
 void GameController::FinishGame() {
+    finishTimeLeft = gameTime;
     gameOver = true;
     if (EngineSoundController* sound = EngineSoundController::instance.Get()) sound->StopEngine();
     if (SoundManager* sound = SoundManager::instance.Get()) sound->StopHornSound();
@@ -343,6 +347,13 @@ void GameController::StartRoll(float t) {
     car.GetTransform().SetParent(nullptr, true);
     car.isMoving = true;
     if (startCar) startCar->SetActive(false);
+    GameInterface* display = GameInterface::instance;
+    TutorialController* lesson = display ? display->tutorialController.Get() : nullptr;
+    if (lesson && TutorialController::ShowTutorial()) {
+        lesson->GetObject().SetActive(true);
+        lesson->StartTutorial();
+        return;
+    }
     SetStartPosition();
     StartGame();
 }

@@ -6,7 +6,8 @@
 # by its own tests, tests/engine/gl.)
 set -euo pipefail
 game="$1"
-contrast="${2:-}"
+png_content="$2"
+contrast="${3:-}"
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -28,6 +29,23 @@ width=$(( (w3 << 24) | (w2 << 16) | (w1 << 8) | w0 ))
 height=$(( (h3 << 24) | (h2 << 16) | (h1 << 8) | h0 ))
 (( width == 1280 && height == 720 )) || { echo "screenshot is ${width}x${height}"; exit 1; }
 grep -q "stats (whole run): 90 frames" "$work/err" || { echo "no frame statistics:"; cat "$work/err"; exit 1; }
+# The first launch waits at its age window over the loading screen: something shows, not a black screen.
+"$png_content" "$shot" || { echo "the first launch shows an empty screen"; exit 1; }
+
+# The first launch's menu in the window, played by a script: the language popup, then the main menu.
+cat >"$work/menu.txt" <<SCRIPT
+shot $work/language.png
+tap LanguageOK
+tap NotNow
+state
+shot $work/menu.png
+SCRIPT
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$game" --data-dir "$work/menu-data" --script "$work/menu.txt" >"$work/menu-out" 2>"$work/menu-err" ||
+  { echo "the window script failed:"; cat "$work/menu-err"; exit 1; }
+grep -q '"pane":"MainMenu","popup":null' "$work/menu-out" || { echo "the script ended elsewhere:"; cat "$work/menu-out"; exit 1; }
+"$png_content" "$work/language.png" || { echo "the language popup shows nothing"; exit 1; }
+"$png_content" "$work/menu.png" || { echo "the main menu shows nothing"; exit 1; }
 
 # A race in the window, driven by nobody: the automatic throttle keeps the car going.
 race="$work/race.png"
@@ -36,6 +54,15 @@ xvfb-run -a -s "-screen 0 1280x720x24" \
   { echo "the window race failed:"; cat "$work/race-err"; exit 1; }
 [[ -s "$race" ]] || { echo "no race screenshot written"; cat "$work/race-err"; exit 1; }
 grep -q '"mode":"one_line"' "$work/race-out" || { echo "the window race printed no result:"; cat "$work/race-out"; exit 1; }
+# The race display in Thai: its labels take the Thai font, and every character they show has a glyph.
+thai="$work/thai.png"
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$game" --data-dir "$work/thai-data" --lang th --race one_line --frames 120 --screenshot "$thai" \
+  >"$work/thai-out" 2>"$work/thai-err" || { echo "the Thai window race failed:"; cat "$work/thai-err"; exit 1; }
+[[ -s "$thai" ]] || { echo "no Thai screenshot written"; cat "$work/thai-err"; exit 1; }
+if grep -q "no font face has a glyph" "$work/thai-err"; then
+  echo "missing glyphs in the Thai race display:"; grep "no font face" "$work/thai-err"; exit 1
+fi
 
 if [[ -n "$contrast" ]]; then
   shots="$PWD/window-shots"
