@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/Zarn/Localization/LocalizationManager.h"
+#include "platform/adsdk/Answer.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -46,6 +47,7 @@ const char* Usage() {
     return "usage: kolvo-drive [--headless] [--frames N] [--data-dir DIR] [--birth-date DD.MM.YYYY] "
            "[--offline]\n"
            "                   [--store ask|approve|cancel|fail|never] [--store-dir DIR]\n"
+           "                   [--ads fill|nofill|fail|slow|late-reward|mock] [--url NAME=ADDRESS]\n"
            "                   [--lang ID] [--verbose] [--script FILE] [--size WxH] [--fullscreen] "
            "[--no-vsync] [--stats]\n"
            "                   [--screenshot FILE.png --frames N]\n";
@@ -99,6 +101,21 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.store = std::string(*v);
+        } else if (arg == "--ads") {
+            auto v = value();
+            if (!v || (*v != "mock" && !platform::adsdk::ParseAnswer(*v))) {
+                error = "--ads needs fill, nofill, fail, slow, late-reward or mock";
+                return std::nullopt;
+            }
+            options.ads = std::string(*v);
+        } else if (arg == "--url") {
+            auto v = value();
+            const std::size_t equals = v ? v->find('=') : std::string_view::npos;
+            if (!v || equals == 0 || equals == std::string_view::npos || equals + 1 == v->size()) {
+                error = "--url needs NAME=ADDRESS";
+                return std::nullopt;
+            }
+            options.urls.emplace_back(std::string(v->substr(0, equals)), std::string(v->substr(equals + 1)));
         } else if (arg == "--store-dir") {
             auto v = value();
             if (!v || v->empty()) {

@@ -2,6 +2,8 @@
 // The command line of kolvo-drive.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/WindowApp.h"
 
@@ -17,6 +19,11 @@ struct Options {
     std::string store;
     // The store's receipts folder, instead of "store" in the data folder.
     std::string storeDir;
+    // How the simulated ad networks answer: fill (the default), nofill, fail, slow, late-reward; or mock, the
+    // developer's module with its pages on the debug layer.
+    std::string ads;
+    // --url NAME=ADDRESS: a remote address by setting name (adConfigUrl, ...); repeatable.
+    std::vector<std::pair<std::string, std::string>> urls;
     bool verbose = false;
     // --script FILE: the menu script to run once the main menu is reached (app/Script.h).
     std::string script;

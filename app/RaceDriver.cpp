@@ -29,6 +29,7 @@
 #include "game/race/StageController.h"
 #include "game/race/StageSummary.h"
 #include "game/race/StarsController.h"
+#include "game/race/TutorialController.h"
 #include "platform/device/Device.h"
 #include "platform/device/Sharing.h"
 #include "platform/files/Files.h"
@@ -52,6 +53,8 @@ struct RaceResult {
     double simSeconds = 0.0;
     std::string end;
     bool revived = false;
+    // The first-race lesson ran in this race.
+    bool lesson = false;
     int softBefore = 0;
 };
 
@@ -146,6 +149,10 @@ RaceResult Drive(engine::Engine& engine, RaceBot& bot, const RaceOptions& option
         if (!over) ++result.frames;
         // A video the driver chose plays for one frame and rewards.
         if (RaceServices::StandIn().playing) RaceServices::FinishVideo();
+        if (const GameInterface* display = GameInterface::instance)
+            if (const TutorialController* taught = display->tutorialController.Get();
+                taught && taught->Running())
+                result.lesson = true;
         const GameController* race = GameController::instance;
         if (!race) {
             if (!over) result.end = "left";
@@ -204,7 +211,8 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
            ",\"livesLeft\":" + std::to_string(livesLeft) +
            ",\"topSpeed\":" + Number(car ? car->maxSpeedInGame : 0.0f) + ",\"end\":\"" + result.end +
            "\",\"cash\":" + std::to_string(soft - result.softBefore) + ",\"soft\":" + std::to_string(soft) +
-           ",\"revived\":" + (result.revived ? "true" : "false") + StageFields(options) +
+           ",\"revived\":" + (result.revived ? "true" : "false") +
+           ",\"lesson\":" + (result.lesson ? "true" : "false") + StageFields(options) +
            ",\"wallSeconds\":" + Number(wallSeconds) + "}";
 }
 

@@ -10,10 +10,14 @@
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/ads/AdFacade.h"
 #include "game/frame/Global.h"
+#include "platform/adsdk/AdPage.h"
+#include "platform/adsdk/Answer.h"
 #include "platform/device/Device.h"
 #include "platform/device/Sharing.h"
 #include "platform/files/Files.h"
+#include "platform/http/Settings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/store/Store.h"
 
@@ -32,6 +36,16 @@ void InstallStore(const Options& options) {
     const std::string answer = !options.store.empty() ? options.store : unattended ? "approve" : "ask";
     installed->SetAnswer(*store::ParseAnswer(answer));
     store::Store::Install(std::move(installed));
+}
+
+// The simulated ad networks answer as --ads says; unattended, an ad page closes itself once it has played.
+void InstallAds(const Options& options) {
+    for (const auto& [name, address] : options.urls)
+        platform::http::Settings::Set(name, address);
+    Zarn::Ads::AdFacade::useMockAds = options.ads == "mock";
+    platform::adsdk::SetAnswer(
+        platform::adsdk::ParseAnswer(options.ads).value_or(platform::adsdk::Answer::fill));
+    platform::adsdk::AdPage::SetAutoClose(options.headless || !options.script.empty());
 }
 
 // Boots to the main menu (in the window when there is one) and runs the menu script there.
@@ -77,6 +91,7 @@ int main(int argc, char** argv) {
     platform::Prefs::Install(
         std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
     InstallStore(*options);
+    InstallAds(*options);
     ApplyLanguage(*options);
 
     int status = 0;

@@ -603,10 +603,13 @@ void GameInterface::OpenResultWindow() {
 }
 
 void GameInterface::CloseResultWindow() {
-    if (Global::playModeType == Global::daily_race)
+    if (Global::playModeType == Global::daily_race) {
         Show(resultBonusWindow, false);
-    else
+    } else {
         Show(resultWindow, false);
+        // A story stage revived from its summary (the summary's own revive button) races on without it.
+        Show(resultSummary, false);
+    }
     resultsOpened = false;
 }
 

@@ -50,9 +50,11 @@ expect "back closes the exit prompt" "$(field popup "${lines[6]}")" null
 expect "language pane" "$(field pane "${lines[7]}")" '"Language"'
 expect "back from the language pane" "$(field pane "${lines[8]}")" '"MainMenu"'
 
-# The second launch goes straight to the main menu; a race from it is counted and driven to its end.
+# The second launch goes straight to the main menu, where the entry interstitial plays first; a race from it
+# is counted and driven to its end.
 cat >"$work/race.txt" <<'SCRIPT'
 state
+wait 6
 tap Play
 tap Race
 tap Endless
