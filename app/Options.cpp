@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "app/DeviceClock.h"
 #include "game/Zarn/Localization/LocalizationManager.h"
 #include "platform/adsdk/Answer.h"
 #include "platform/prefs/Prefs.h"
@@ -48,7 +49,8 @@ const char* Usage() {
            "[--offline]\n"
            "                   [--store ask|approve|cancel|fail|never] [--store-dir DIR]\n"
            "                   [--ads fill|nofill|fail|slow|late-reward|mock] [--url NAME=ADDRESS]\n"
-           "                   [--lang ID] [--verbose] [--script FILE] [--size WxH] [--fullscreen] "
+           "                   [--lang ID] [--clock YYYY-MM-DDTHH:MM] [--verbose] [--script FILE] [--size WxH] "
+           "[--fullscreen] "
            "[--no-vsync] [--stats]\n"
            "                   [--screenshot FILE.png --frames N]\n";
 }
@@ -123,6 +125,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.storeDir = std::string(*v);
+        } else if (arg == "--clock") {
+            auto v = value();
+            options.clock = v ? ParseClock(*v) : std::nullopt;
+            if (!options.clock) {
+                error = "--clock needs a local time YYYY-MM-DDTHH:MM";
+                return std::nullopt;
+            }
         } else if (arg == "--lang") {
             auto v = value();
             if (!v || !IsLanguageId(*v)) {

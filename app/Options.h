@@ -1,5 +1,6 @@
 #pragma once
 // The command line of kolvo-drive.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +30,8 @@ struct Options {
     std::string script;
     // --lang ID: the language stored before start-up, as the language chooser would store it.
     std::string lang;
+    // --clock: the device clock's local start time.
+    std::optional<std::chrono::local_seconds> clock;
     // Without --headless: --size WxH, --fullscreen, --no-vsync, --stats, --screenshot FILE (with --frames N).
     WindowOptions window;
 };

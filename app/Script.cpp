@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "app/ScriptState.h"
 #include "app/WindowApp.h"
 #include "engine/core/Engine.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -110,6 +112,14 @@ public:
             if (!ParseNumber(argument, count) || count < 0.0 || count != std::floor(count))
                 return "frames needs a whole number";
             Frames(static_cast<long>(count));
+            return {};
+        }
+        if (command == "clock") {
+            double hours = 0.0;
+            if (argument.empty() || argument[0] != '+' || !ParseNumber(argument.substr(1), hours) ||
+                hours < 0.0)
+                return "clock needs +HOURS";
+            engine::WallClock::Advance(std::chrono::seconds(std::lround(hours * 3600.0)));
             return {};
         }
         if (command == "race") return Race();

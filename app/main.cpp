@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/DeviceClock.h"
 #include "app/HeadlessBoot.h"
 #include "app/Options.h"
 #include "app/RaceDriver.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
         engine::Engine engine;
         engine.AddHook(engine::FramePhase::EndOfFrame, [] { platform::Prefs::Current().CommitFrame(); });
         content::Register(engine);
+        if (options->clock) StartDeviceClock(engine, *options->clock);
         if (!options->script.empty()) {
             status = RunScripted(engine, *options);
         } else if (!options->headless) {

@@ -1,7 +1,10 @@
-// The hub's panes besides the main menu. The garage, stage map, daily bonus, profile and settings panes stand
-// here with their titles and the buttons that lead on; their contents come with those features.
+// The hub's panes besides the main menu. The stage map and profile panes stand here with their titles and the
+// buttons that lead on; the garage, settings and daily bonus panes are built in their own files.
+#include "content/menus/DailyPane.h"
+#include "content/menus/GaragePane.h"
 #include "content/menus/MainMenu.h"
 #include "content/menus/MenuLook.h"
+#include "content/menus/SettingsPane.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -38,9 +41,7 @@ engine::BoxCollider& ModeChoice(engine::Object& pane, const std::string& name, c
 void BuildGarage(engine::Object& root, MenuController& hub) {
     engine::Object& pane = Pane(root, "Garage", "garage");
     hub.paneGarage = &pane;
-    Caption(pane, "CarName", "menu_yourCar", {0.0f, 40.0f, 0.0f}, 0.7f);
-    MenuButton(pane, "Race", "menu_race", {300.0f, -200.0f}, {280.0f, 100.0f}, hub, "OpenModeSelect",
-               colors::kGreen);
+    BuildGaragePane(pane, hub);
 }
 
 void BuildModeSelect(engine::Object& root, MenuController& hub) {
@@ -162,7 +163,7 @@ void BuildFuelShop(engine::Object& root, MenuController& hub) {
 void BuildTitledPanes(engine::Object& root, MenuController& hub) {
     engine::Object& options = Pane(root, "Options", "menu_settings");
     hub.paneOptions = &options;
-    MenuButton(options, "Language", "menu_language", {0.0f, 0.0f}, {300.0f, 90.0f}, hub, "OpenLanguage");
+    BuildSettingsPane(options, hub);
     hub.paneLanguage = &Pane(root, "Language", "menu_language");
 
     engine::Object& profile = Pane(root, "PlayerProfile", "menu_profile");
@@ -174,8 +175,7 @@ void BuildTitledPanes(engine::Object& root, MenuController& hub) {
 
     engine::Object& daily = Pane(root, "Daily", "menu_dailyBonus");
     daily.GetTransform().SetLocalPosition({0.0f, 0.0f, kPopupDepth + 10.0f});
-    MenuButton(daily, "Claim", "menu_claim", {0.0f, -200.0f}, {240.0f, 80.0f}, hub, "OpenMainMenu",
-               colors::kGreen);
+    BuildDailyPane(daily);
     hub.paneDaily = &daily;
 
     hub.paneExtraMoney = &Pane(root, "ExtraMoney", "menu_extraCash");

@@ -30,8 +30,8 @@ inline constexpr float kCoverDepth = -50.0f;
 
 namespace menu_colors {
 inline const engine::Color kBackground{0.07f, 0.09f, 0.16f, 1.0f};
-inline const engine::Color kPanel{0.12f, 0.15f, 0.25f, 0.92f};
-inline const engine::Color kBar{0.04f, 0.05f, 0.1f, 0.9f};
+inline const engine::Color kPanel{0.12f, 0.15f, 0.25f, 1.0f};
+inline const engine::Color kBar{0.04f, 0.05f, 0.1f, 1.0f};
 inline const engine::Color kAccent{0.98f, 0.62f, 0.1f, 1.0f};
 inline const engine::Color kButton{0.2f, 0.42f, 0.85f, 1.0f};
 inline const engine::Color kGreen{0.16f, 0.68f, 0.3f, 1.0f};

@@ -1,4 +1,5 @@
 #include "game/menus/MenuController.h"
+#include "game/menus/daily/DailyBonusControllerNew.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -11,6 +12,9 @@
 #include "game/menus/ShopManager.h"
 #include "game/menus/VirtualCurrencyManager.h"
 #include "game/race/input/TouchManager.h"
+#include "game/services/GPSManager.h"
+#include "game/services/LeaderboardUI.h"
+#include "game/services/TimeManager.h"
 #include "platform/prefs/Prefs.h"
 
 MenuController* MenuController::instance = nullptr;
@@ -27,6 +31,15 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
 bool Shown(const engine::Ref<engine::Object>& object) {
     const engine::Object* o = object.Get();
     return o && o->ActiveSelf();
+}
+
+// The leaderboard panel beside the main menu; 0 seconds moves it at once.
+void LeaderboardIn(float seconds = 1.0f) {
+    if (LeaderboardUI* board = LeaderboardUI::instance) board->SlideIn(seconds);
+}
+
+void LeaderboardOut(float seconds = 1.0f) {
+    if (LeaderboardUI* board = LeaderboardUI::instance) board->SlideOut(seconds);
 }
 
 bool Owned(Global::SceneType location) {
@@ -57,6 +70,7 @@ void MenuController::OnDestroy() {
 engine::Routine MenuController::StartUp() {
     if (engine::Camera* camera = interfaceCamera.Get()) TouchManager::SetScreenData(*camera);
     const bool firstVisit = firstTime;
+    if (TimeManager* clock = TimeManager::instance) clock->UpdateResetTime(resetTime.Get());
     if (firstVisit) {
         Global::garageFirst = false;
         Global::shopFirst = false;
@@ -93,8 +107,11 @@ engine::Routine MenuController::StartUp() {
 }
 
 void MenuController::showDaily() {
-    // The daily bonus decides for itself once it exists; until it answers the main menu opens.
-    OpenMainMenu();
+    auto* daily = paneDaily ? paneDaily->GetComponent<DailyBonusControllerNew>() : nullptr;
+    if (daily && daily->ShowDaily())
+        Show(blend, true);
+    else
+        OpenMainMenu();
     if (Shown(paneDaily)) {
         paneCurrent = paneDaily;
         SetBackAction();
@@ -139,6 +156,7 @@ void MenuController::ShowCurrencyPanel(bool show) {
 void MenuController::OpenMainMenu() {
     Show(paneMainMenu, true);
     Show(paneGarage, false);
+    if (!Global::StageSelectFirst && !Global::garageFirst) LeaderboardIn();
     Show(paneDaily, false);
     Show(blend, false);
     Show(loadingNew, false);
@@ -199,7 +217,8 @@ void MenuController::SetBackAction() {
     } else if (is(paneOptions)) {
         backAction = EmptyDelegate(this, "BackOptions");
     } else if (is(paneDaily)) {
-        backAction = EmptyDelegate(this, "OpenMainMenu");
+        // Leaving the daily bonus claims it.
+        backAction = EmptyDelegate(paneDaily->GetComponent<DailyBonusControllerNew>(), "ClaimReward");
     } else if (is(paneLanguage)) {
         backAction = EmptyDelegate(this, "BackLanguage");
     }
@@ -260,13 +279,34 @@ void MenuController::UpdateMoney() {
                          : std::to_string(Global::CurrentFuel()) + "/" + std::to_string(Global::MaxGasSize());
 }
 
-void MenuController::OpenOneWayLeaderboard() {}
+namespace {
 
-void MenuController::OpenTwoWayLeaderboard() {}
+// This week's board is shown as it is; last week's is fetched again.
+void OpenLeaderboard(GPSManager::LeaderboardType type) {
+    GPSManager* services = GPSManager::instance;
+    if (!services) return;
+    if (services->IsCurrentWeekActive())
+        services->ShowLeaderboards(type);
+    else
+        services->RetrieveLeaderboards(type);
+}
 
-void MenuController::OpenTimeChallangeLeaderboard() {}
+}  // namespace
+
+void MenuController::OpenOneWayLeaderboard() {
+    OpenLeaderboard(GPSManager::OneWay);
+}
+
+void MenuController::OpenTwoWayLeaderboard() {
+    OpenLeaderboard(GPSManager::TwoWay);
+}
+
+void MenuController::OpenTimeChallangeLeaderboard() {
+    OpenLeaderboard(GPSManager::Time);
+}
 
 void MenuController::OpenStageSelect() {
+    LeaderboardOut(0.0f);
     // The side panel shows when the map is reached back from the garage's stage button.
     const bool withSideBars = backAction.Contains("OpenStageSelectWithSideBars");
     Show(paneStageSelect, true);
@@ -307,6 +347,7 @@ void MenuController::BackPlayerStats() {
 }
 
 void MenuController::OpenOptions() {
+    LeaderboardOut();
     Show(paneOptions, true);
     Show(paneMainMenu, false);
     paneCurrent = paneOptions;
@@ -317,6 +358,7 @@ void MenuController::OpenOptions() {
 }
 
 void MenuController::BackOptions() {
+    LeaderboardIn();
     Show(paneMainMenu, true);
     Show(paneOptions, false);
     paneCurrent = paneMainMenu;
@@ -341,6 +383,7 @@ void MenuController::BackLanguage() {
 }
 
 void MenuController::OpenGarage() {
+    LeaderboardOut(0.0f);
     Show(paneLoader, true);
     Show(paneMainMenu, false);
     ShowCurrencyPanel(false);
@@ -370,6 +413,11 @@ void MenuController::OpenGarageAfterLoading() {
 }
 
 void MenuController::BackGarage() {
+    LeaderboardIn();
+    if (GPSManager* services = GPSManager::instance) {
+        services->ResetCache();
+        services->ShowLeaderboards(GPSManager::Current);
+    }
     Show(paneMainMenu, true);
     Show(paneGarage, false);
     Show(paneShop, false);
@@ -473,18 +521,21 @@ void MenuController::BackSteeringSelect() {
 }
 
 void MenuController::OpenDailyQuest() {
+    LeaderboardOut();
     Show(paneSceneSelect, true);
     Show(paneMainMenu, false);
     backAction = EmptyDelegate(this, "BackFromDailyQuest");
 }
 
 void MenuController::BackFromDailyQuest() {
+    LeaderboardIn();
     Show(paneMainMenu, true);
     Show(paneSceneSelect, false);
     backAction = EmptyDelegate(this, "ShowExitPopup");
 }
 
 void MenuController::OpenShop() {
+    LeaderboardOut();
     Show(paneShop, true);
     if (engine::Object* current = paneCurrent.Get()) current->SetActive(false);
     Show(paneGas, false);
@@ -498,6 +549,7 @@ void MenuController::OpenGas() {
         OpenShop();
         return;
     }
+    LeaderboardOut();
     Show(paneGas, true);
     if (engine::Object* current = paneCurrent.Get()) current->SetActive(false);
     Show(paneShop, false);

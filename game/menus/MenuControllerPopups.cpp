@@ -6,6 +6,7 @@
 #include "game/menus/MenuController.h"
 #include "game/menus/widgets/OneButtonPopupController.h"
 #include "game/menus/widgets/TwoButtonsPopupController.h"
+#include "game/services/GPSManager.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -25,10 +26,12 @@ std::string MenuController::Text(const std::string& id) {
 }
 
 bool MenuController::SignedIn() {
-    return false;
+    return GPSManager::instance && GPSManager::instance->IsLoggedIn();
 }
 
-void MenuController::ShowCurrentLeaderboard() {}
+void MenuController::ShowCurrentLeaderboard() {
+    if (GPSManager* services = GPSManager::instance) services->ShowLeaderboards(GPSManager::Current);
+}
 
 void MenuController::ShowOneButtonPopup(const std::string& text, const std::string& buttonText,
                                         EmptyDelegate action) {
@@ -85,6 +88,7 @@ void MenuController::CloseTwoButtonPopup() {
 }
 
 void MenuController::LogToLeaderBoards() {
+    if (GPSManager* services = GPSManager::instance) services->LogIn(false);
     Show(popupTwoButtons, false);
     if (gpsPopup) {
         gpsPopup = false;

@@ -10,6 +10,7 @@
 #include "game/ads/AgeTagManager.h"
 #include "game/ads/AgeTagWindow.h"
 #include "game/ads/game/AdManager.h"
+#include "game/frame/DateTimeText.h"
 #include "game/frame/Global.h"
 #include "game/menus/GasController.h"
 #include "game/menus/MenuController.h"
@@ -34,6 +35,8 @@ protected:
         MenuController::firstTime = true;
         Prefs().SetInt("LangTut", 1);
         Prefs().SetInt(Keys::gpsLogin, 1);
+        // Today's daily bonus is already claimed, so the menu opens on its main pane.
+        Prefs().SetString(Keys::dailyLastDate, DateTimeText::Format(DateTimeText::Now()));
         content::Register(engine);
     }
     void TearDown() override {
