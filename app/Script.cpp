@@ -38,7 +38,8 @@ constexpr int kRaceLoadFrames = 600;
 constexpr double kLongestRaceSeconds = 3600.0;
 // The longest a race's end (revive offer, results and their count-up) is waited for.
 constexpr double kEndSeconds = 60.0;
-constexpr int kSettleFrames = 600;
+// Long enough for the entry interstitial a later launch may show (it closes itself after its length).
+constexpr int kSettleFrames = 60 * 30;
 
 std::string PathOf(const engine::Object& object) {
     std::string path = object.Name();
@@ -77,10 +78,11 @@ std::optional<Target> Tappable(Touchable& control) {
     return Target{&control, glm::vec2(point)};
 }
 
-// The hub has opened its first pane or popup and lifted the blocker it holds while the loader finishes.
+// The hub has opened its first pane or popup, lifted the blocker it holds while the loader finishes, and no
+// ad page covers it.
 bool MenuSettled() {
     const MenuController* hub = MenuController::instance;
-    if (!hub || !hub->StartedUp() || TouchManager::blockTouch) return false;
+    if (!hub || !hub->StartedUp() || TouchManager::blockTouch || Global::disableInput) return false;
     const engine::Object* blocker = hub->colliderGO.Get();
     return !blocker || !blocker->ActiveSelf();
 }

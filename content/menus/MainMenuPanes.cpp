@@ -1,5 +1,6 @@
 // The hub's panes besides the main menu. The stage map and profile panes stand here with their titles and the
 // buttons that lead on; the garage, settings and daily bonus panes are built in their own files.
+#include "content/flags/Flags.h"
 #include "content/menus/DailyPane.h"
 #include "content/menus/GaragePane.h"
 #include "content/menus/MainMenu.h"
@@ -13,6 +14,7 @@
 #include "game/menus/MenuController.h"
 #include "game/menus/ModeButton.h"
 #include "game/menus/ModeController.h"
+#include "game/menus/language/LanguageChoose.h"
 #include "game/menus/widgets/Button.h"
 
 namespace content {
@@ -165,6 +167,11 @@ void BuildTitledPanes(engine::Object& root, MenuController& hub) {
     hub.paneOptions = &options;
     BuildSettingsPane(options, hub);
     hub.paneLanguage = &Pane(root, "Language", "menu_language");
+    LanguageChoose& chooser = BuildLanguageChooser(*hub.paneLanguage);
+    chooser.GetTransform().SetLocalScale(glm::vec3(0.8f));
+    chooser.GetTransform().SetLocalPosition({0.0f, -40.0f, -1.0f});
+    chooser.languagePane = hub.paneLanguage;
+    chooser.optionsPane = hub.paneOptions;
 
     engine::Object& profile = Pane(root, "PlayerProfile", "menu_profile");
     // A card over whatever pane is shown.
