@@ -11,6 +11,7 @@
 #include "game/menus/GasTimerSlider.h"
 #include "game/menus/ShopManager.h"
 #include "game/menus/VirtualCurrencyManager.h"
+#include "game/menus/garage/GarageController.h"
 #include "game/race/input/TouchManager.h"
 #include "game/services/GPSManager.h"
 #include "game/services/LeaderboardUI.h"
@@ -251,6 +252,7 @@ void MenuController::StartGame() {
     }
     Global::sceneToLoad = kRaceScenes[Global::sceneType];
     Global::loadingOperation = engine::Engine::Current().Scenes().LoadAsync("loader_scene");
+    GarageController::CheckFavouriteCar();
     Global::IncreaseRacesPlayed();
     Show(buttonBack, false);
     Show(buttonPlayerStats, false);
