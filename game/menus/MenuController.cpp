@@ -12,6 +12,7 @@
 #include "game/menus/ShopManager.h"
 #include "game/menus/VirtualCurrencyManager.h"
 #include "game/menus/garage/GarageController.h"
+#include "game/menus/shop/CurrencyPanel.h"
 #include "game/race/input/TouchManager.h"
 #include "game/services/GPSManager.h"
 #include "game/services/LeaderboardUI.h"
@@ -270,6 +271,12 @@ void MenuController::ShowSteeringOrStartGame() {
 }
 
 void MenuController::UpdateMoney() {
+    if (engine::Object* bar = _CurrencyPanel.Get()) {
+        if (CurrencyPanel* panel = bar->GetComponent<CurrencyPanel>()) {
+            panel->UpdateAll();
+            return;
+        }
+    }
     const auto balance = [](ShopManager::CurrencyType type) {
         return std::to_string(VirtualCurrencyManager::GetCurrencyBalance(ShopManager::Currency(type)));
     };
