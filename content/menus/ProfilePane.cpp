@@ -37,15 +37,15 @@ void BuildMainExtras(engine::Object& root, engine::Object& main) {
 
 void BuildProfilePane(engine::Object& profile, MenuController& hub) {
     auto& card = profile.AddComponent<PlayerProfile>();
-    card._Nickname = &Label(profile, "Nickname", "", {0.0f, 150.0f, 0.0f}, 0.6f, colors::kText);
-    card._OneWayScore = Row(profile, "OneWayScore", "menu_oneWay", 95.0f);
-    card._TwoWayScore = Row(profile, "TwoWayScore", "menu_twoWay", 60.0f);
-    card._TimeScore = Row(profile, "TimeScore", "menu_time", 25.0f);
-    card._TotalDistance = Row(profile, "TotalDistance", "race_distance", -10.0f);
-    card._HighestSpeed = Row(profile, "HighestSpeed", "profile_topSpeed", -45.0f);
-    card._HighestNearMiss = Row(profile, "HighestNearMiss", "race_nearMisses", -80.0f);
-    card._FavouriteCar = Row(profile, "FavouriteCar", "profile_favouriteCar", -115.0f);
-    card._TotalCrashes = Row(profile, "TotalCrashes", "profile_crashes", -150.0f);
+    card._Nickname = &Label(profile, "Nickname", "", {0.0f, 125.0f, 0.0f}, 0.6f, colors::kText);
+    card._OneWayScore = Row(profile, "OneWayScore", "menu_oneWay", 80.0f);
+    card._TwoWayScore = Row(profile, "TwoWayScore", "menu_twoWay", 47.0f);
+    card._TimeScore = Row(profile, "TimeScore", "menu_time", 14.0f);
+    card._TotalDistance = Row(profile, "TotalDistance", "race_distance", -19.0f);
+    card._HighestSpeed = Row(profile, "HighestSpeed", "profile_topSpeed", -52.0f);
+    card._HighestNearMiss = Row(profile, "HighestNearMiss", "race_nearMisses", -85.0f);
+    card._FavouriteCar = Row(profile, "FavouriteCar", "profile_favouriteCar", -118.0f);
+    card._TotalCrashes = Row(profile, "TotalCrashes", "profile_crashes", -151.0f);
     // The card closes itself, giving the menu back the action it had before.
     if (engine::Transform* close = profile.GetTransform().Find("CloseProfile"))
         if (auto* button = close->GetObject().GetComponent<Button>()) {
