@@ -12,6 +12,8 @@
 #include "game/menus/ShopManager.h"
 #include "game/menus/VirtualCurrencyManager.h"
 #include "game/menus/extras/PlayerProfile.h"
+#include "game/menus/garage/GarageController.h"
+#include "game/menus/shop/CurrencyPanel.h"
 #include "game/race/input/TouchManager.h"
 #include "game/services/GPSManager.h"
 #include "game/services/LeaderboardUI.h"
@@ -252,6 +254,7 @@ void MenuController::StartGame() {
     }
     Global::sceneToLoad = kRaceScenes[Global::sceneType];
     Global::loadingOperation = engine::Engine::Current().Scenes().LoadAsync("loader_scene");
+    GarageController::CheckFavouriteCar();
     Global::IncreaseRacesPlayed();
     Show(buttonBack, false);
     Show(buttonPlayerStats, false);
@@ -269,6 +272,12 @@ void MenuController::ShowSteeringOrStartGame() {
 }
 
 void MenuController::UpdateMoney() {
+    if (engine::Object* bar = _CurrencyPanel.Get()) {
+        if (CurrencyPanel* panel = bar->GetComponent<CurrencyPanel>()) {
+            panel->UpdateAll();
+            return;
+        }
+    }
     const auto balance = [](ShopManager::CurrencyType type) {
         return std::to_string(VirtualCurrencyManager::GetCurrencyBalance(ShopManager::Currency(type)));
     };

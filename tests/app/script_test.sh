@@ -68,6 +68,10 @@ tap StartRace
 tap StartWithControls
 race
 state
+wait 12
+tap ResultWindow/MenuButton
+frames 120
+state
 SCRIPT
 "$game" --headless --data-dir "$work/data" --script "$work/race.txt" >"$work/race.out"
 mapfile -t lines <"$work/race.out"
