@@ -73,7 +73,13 @@ protected:
         ASSERT_NE(MenuController::instance, nullptr);
         engine.Run(10);
         if (!GPSManager::instance) engine::CreateObject("GPSManager").AddComponent<GPSManager>();
-        engine.Run(10);
+        StepUntilSignedIn();
+        ASSERT_TRUE(Service::Current().IsAuthenticated());
+    }
+
+    void StepUntilSignedIn() {
+        for (int frame = 0; frame < 300 && !Service::Current().IsAuthenticated(); ++frame)
+            engine.Step();
     }
 
     MenuController& Hub() { return *MenuController::instance; }
@@ -125,8 +131,9 @@ TEST_F(MainMenuExtrasTest, SignedOutTheButtonsSignInAndOpenTheirScreenOnceItSucc
     EXPECT_FALSE(GPSManager::instance->_IsUpdatingLeaderboard);
     // The player moves on to another pane while the sign-in is under way.
     Hub().OpenOptions();
-    engine.Run(Service::kSlowFrames);
-    EXPECT_TRUE(Service::Current().IsAuthenticated());
+    StepUntilSignedIn();
+    ASSERT_TRUE(Service::Current().IsAuthenticated());
+    // The frame that saw the sign-in opened both screens; the board's rows are still loading.
     EXPECT_TRUE(GPSManager::instance->_IsUpdatingLeaderboard);
     EXPECT_EQ(Service::Current().AchievementScreensShown(), 1);
     EXPECT_FALSE(Extras().showLeaderBoards);
