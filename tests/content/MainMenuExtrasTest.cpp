@@ -165,12 +165,12 @@ TEST_F(MainMenuExtrasTest, TheFollowRewardIsPaidOnceOnTheFirstReturnAndTheButton
     Extras().Twitter();
     LeaveAndReturn();
     EXPECT_EQ(Soft(), before + MainMenuController::kFollowReward);
-    // The next visit of the menu keeps the button hidden.
-    engine.Scenes().LoadNow(0);
-    for (int frame = 0; frame < 600 && !(MenuController::instance && Hub().StartedUp()); ++frame)
-        engine.Step();
-    engine.Run(5);
-    EXPECT_FALSE(FollowShown());
+    // The menu of a later launch starts with the button hidden.
+    engine::Object& button = engine::CreateObject("FollowAgain");
+    auto& later = engine::CreateObject("Later").AddComponent<MainMenuController>();
+    later.twitterButton = &button;
+    engine.Run(2);
+    EXPECT_FALSE(button.ActiveSelf());
 }
 
 TEST_F(MainMenuExtrasTest, AFollowPageThatIsNotAWebAddressIsNeitherOpenedNorPaid) {
