@@ -18,6 +18,7 @@
 #include "game/menus/VirtualCurrencyManager.h"
 #include "game/menus/extras/MainMenuController.h"
 #include "game/menus/extras/PlayerProfile.h"
+#include "game/menus/widgets/Button.h"
 #include "game/menus/widgets/OneButtonPopupController.h"
 #include "game/services/GPSManager.h"
 #include "platform/device/Device.h"
@@ -224,9 +225,15 @@ TEST_F(MainMenuExtrasTest, ClosingTheProfileGivesTheMenuBackItsOwnBackAction) {
     Card().ShowProfile();
     Card().ShowProfile();
     EXPECT_TRUE(Hub().backAction.Contains("HideProfile"));
-    Hub().Back();
+    Hub()
+        .panePlayerProfile->GetTransform()
+        .Find("CloseProfile")
+        ->GetObject()
+        .GetComponent<Button>()
+        ->OnTouchUp();
     engine.Run(2);
     EXPECT_FALSE(Hub().panePlayerProfile->ActiveSelf());
+    EXPECT_TRUE(Hub().paneOptions->ActiveSelf());
     EXPECT_TRUE(Hub().backAction.Contains("BackOptions"));
 }
 
