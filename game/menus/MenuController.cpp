@@ -322,6 +322,7 @@ void MenuController::OpenStageSelect() {
     Show(paneStageSelect, true);
     Show(paneMainMenu, false);
     Show(paneGarage, false);
+    Show(paneModeSelect, false);
     paneCurrent = paneStageSelect;
     backAction = EmptyDelegate(this, "BackStageSelect");
     BackOnStatsOff(true);

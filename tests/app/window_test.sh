@@ -39,6 +39,22 @@ shot $work/menu.png
 tap ButtonPlayerStats
 shot $work/profile.png
 tap CloseProfile
+tap Play
+wait 1
+shot $work/garage.png
+tap Race
+tap Story
+tap Stage1
+wait 1.5
+shot $work/stages.png
+back
+back
+back
+tap Settings
+wait 0.5
+shot $work/settings.png
+back
+state
 SCRIPT
 xvfb-run -a -s "-screen 0 1280x720x24" \
   "$game" --data-dir "$work/menu-data" --script "$work/menu.txt" >"$work/menu-out" 2>"$work/menu-err" ||
@@ -47,6 +63,9 @@ grep -q '"pane":"MainMenu","popup":null' "$work/menu-out" || { echo "the script 
 "$png_content" "$work/language.png" || { echo "the language popup shows nothing"; exit 1; }
 "$png_content" "$work/menu.png" || { echo "the main menu shows nothing"; exit 1; }
 "$png_content" "$work/profile.png" || { echo "the profile card shows nothing"; exit 1; }
+for pane in garage stages settings; do
+  "$png_content" "$work/$pane.png" || { echo "the $pane pane shows nothing"; exit 1; }
+done
 
 # A race in the window, driven by nobody: the automatic throttle keeps the car going.
 race="$work/race.png"
