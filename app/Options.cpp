@@ -1,7 +1,10 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <string_view>
+
+#include "game/ads/AdHelper.h"
 
 namespace {
 
@@ -22,6 +25,15 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     width = w;
     height = h;
     return true;
+}
+
+// DD.MM.YYYY of a day someone alive can be born on.
+bool IsBirthDateText(const std::string& text) {
+    Zarn::Ads::AdHelper::Date date;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%2d.%2d.%4d%c", &date.day, &date.month, &date.year, &tail) != 3)
+        return false;
+    return Zarn::Ads::AdHelper::IsBirthDate(date);
 }
 
 }  // namespace
@@ -89,6 +101,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             error = "unknown argument: " + std::string(arg);
             return std::nullopt;
         }
+    }
+    if (!IsBirthDateText(options.birthDate)) {
+        error = "--birth-date " + options.birthDate +
+                ": not a birth date (DD.MM.YYYY, before today and at most 150 years back)";
+        return std::nullopt;
     }
     options.window.frames = options.extraFrames;
     if (!options.window.screenshot.empty() && (options.headless || options.extraFrames == 0)) {

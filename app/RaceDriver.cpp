@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/HeadlessBoot.h"
+#include "app/PlatformSetup.h"
 #include "app/RaceBot.h"
 #include "app/WindowApp.h"
 #include "content/Content.h"
@@ -159,12 +160,12 @@ int RunRace(const RaceOptions& options) {
     }
     const auto wallStart = std::chrono::steady_clock::now();
     const Options& program = options.program;
-    engine::Log::SetVerbose(program.verbose);
-    if (!program.dataDir.empty()) platform::Files::SetDataDir(program.dataDir);
-    platform::Device::SetOffline(program.offline);
+    std::string error;
+    if (!SetUpPlatform(program, error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 2;
+    }
     platform::Sharing::SetHeadless(true);
-    platform::Prefs::Install(
-        std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
     engine::Random::Seed(options.seed);
 
     int status = 0;

@@ -3,6 +3,7 @@
 
 #include "app/HeadlessBoot.h"
 #include "app/Options.h"
+#include "app/PlatformSetup.h"
 #include "app/RaceDriver.h"
 #include "app/WindowApp.h"
 #include "content/Content.h"
@@ -22,12 +23,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), Usage());
         return 2;
     }
-    engine::Log::SetVerbose(options->verbose);
-    if (!options->dataDir.empty()) platform::Files::SetDataDir(options->dataDir);
-    platform::Device::SetOffline(options->offline);
+    if (!SetUpPlatform(*options, error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 2;
+    }
     // A scripted window run (a screenshot) opens no browser.
     platform::Sharing::SetHeadless(options->headless || !options->window.screenshot.empty());
-    platform::Prefs::Install(std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
 
     int status = 0;
     {

@@ -59,7 +59,7 @@ void AgeTagWindow::SetAge() {
         return c.value >= 0 && c.value < static_cast<int>(c.options.size()) ? ParseInt(c.options[c.value]) : -1;
     };
     AdHelper::Date date{pick(day), pick(month), pick(year)};
-    if (AdHelper::IsValid(date) && AdHelper::IsBefore(date, AdHelper::Today())) {
+    if (AdHelper::IsBirthDate(date)) {
         AdHelper::SetAgeFilter(date);
         Hide();
         return;

@@ -721,8 +721,7 @@ void PlayerCarControl::CarCrash(TrafficCar& car) {
         if (overTakingCar.Get() == &car) overTakingCar.Reset();
         if (race) race->gameOver = true;
         if (SoundManager* sound = Sound()) sound->StopHornSound();
-        platform::Prefs& prefs = platform::Prefs::Current();
-        prefs.SetInt(Keys::deadCount, prefs.GetInt(Keys::deadCount, 0) + 1);
+        Global::AddToScore(Keys::deadCount, 1);
         Explode(GetTransform(), BodyCollider(), nullptr);
         Explode(car.GetTransform(), car.carCollider.Get(), &car.GetTransform());
         car.BlackOut();
