@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/ads/AdHelper.h"
+#include "platform/prefs/Prefs.h"
 
 namespace {
 
@@ -36,11 +38,26 @@ bool IsBirthDateText(const std::string& text) {
     return Zarn::Ads::AdHelper::IsBirthDate(date);
 }
 
+// A language id of the settings' form ("en", "zh-CHT"); which ones exist is the game's business.
+bool IsLanguageId(std::string_view text) {
+    if (text.size() < 2 || text.size() > 10) return false;
+    for (char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-')) return false;
+    return true;
+}
+
 }  // namespace
 
+void ApplyLanguage(const Options& options) {
+    if (options.lang.empty()) return;
+    platform::Prefs::Current().SetString(Zarn::Localization::LocalizationManager::PrefsKey, options.lang);
+}
+
 const char* Usage() {
-    return "usage: kolvo-drive [--headless] [--frames N] [--data-dir DIR] [--birth-date DD.MM.YYYY] [--offline]\n"
-           "                   [--verbose] [--size WxH] [--fullscreen] [--no-vsync] [--stats]\n"
+    return "usage: kolvo-drive [--headless] [--frames N] [--data-dir DIR] [--birth-date DD.MM.YYYY] "
+           "[--offline]\n"
+           "                   [--store ask|approve|cancel|fail|never] [--store-dir DIR]\n"
+           "                   [--lang ID] [--verbose] [--size WxH] [--fullscreen] [--no-vsync] [--stats]\n"
            "                   [--screenshot FILE.png --frames N]\n";
 }
 
@@ -78,6 +95,27 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.birthDate = std::string(*v);
+        } else if (arg == "--store") {
+            auto v = value();
+            if (!v || (*v != "ask" && *v != "approve" && *v != "cancel" && *v != "fail" && *v != "never")) {
+                error = "--store needs ask, approve, cancel, fail or never";
+                return std::nullopt;
+            }
+            options.store = std::string(*v);
+        } else if (arg == "--store-dir") {
+            auto v = value();
+            if (!v || v->empty()) {
+                error = "--store-dir needs a folder";
+                return std::nullopt;
+            }
+            options.storeDir = std::string(*v);
+        } else if (arg == "--lang") {
+            auto v = value();
+            if (!v || !IsLanguageId(*v)) {
+                error = "--lang needs a language id such as en, de or zh-CHT";
+                return std::nullopt;
+            }
+            options.lang = std::string(*v);
         } else if (arg == "--size") {
             auto v = value();
             if (!v || !ParseSize(*v, options.window.width, options.window.height)) {

@@ -12,10 +12,20 @@ struct Options {
     // Answers the age window in headless runs: DD.MM.YYYY.
     std::string birthDate = "01.01.1990";
     bool offline = false;
+    // How the simulated store answers purchases: "ask" (the confirmation sheet; the window's default),
+    // "approve" (the headless default), "cancel", "fail" or "never".
+    std::string store;
+    // The store's receipts folder, instead of "store" in the data folder.
+    std::string storeDir;
     bool verbose = false;
+    // --lang ID: the language stored before start-up, as the language chooser would store it.
+    std::string lang;
     // Without --headless: --size WxH, --fullscreen, --no-vsync, --stats, --screenshot FILE (with --frames N).
     WindowOptions window;
 };
+
+// Stores the --lang choice in the installed preferences; nothing without one.
+void ApplyLanguage(const Options& options);
 
 // Parses argv; on a bad argument returns nothing and fills error.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);

@@ -166,6 +166,7 @@ int RunRace(const RaceOptions& options) {
         return 2;
     }
     platform::Sharing::SetHeadless(true);
+    ApplyLanguage(program);
     engine::Random::Seed(options.seed);
 
     int status = 0;

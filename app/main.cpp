@@ -14,6 +14,24 @@
 #include "platform/device/Sharing.h"
 #include "platform/files/Files.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/store/Store.h"
+
+namespace {
+
+// The simulated store: the player answers at its sheet in the window; headless runs approve unless told.
+// Its receipts are its own database in the data folder, apart from the game's preferences.
+void InstallStore(const Options& options) {
+    namespace store = platform::store;
+    const std::filesystem::path folder = options.storeDir.empty()
+                                             ? platform::Files::PersistentDataPath() / "store"
+                                             : std::filesystem::path(options.storeDir);
+    auto installed = std::make_unique<store::Store>(store::PriceList::BuiltIn(), folder / "receipts.sqlite");
+    const std::string answer = !options.store.empty() ? options.store : options.headless ? "approve" : "ask";
+    installed->SetAnswer(*store::ParseAnswer(answer));
+    store::Store::Install(std::move(installed));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (auto race = ParseRaceOptions(argc, argv)) return RunRace(*race);
@@ -29,6 +47,8 @@ int main(int argc, char** argv) {
     }
     // A scripted window run (a screenshot) opens no browser.
     platform::Sharing::SetHeadless(options->headless || !options->window.screenshot.empty());
+    InstallStore(*options);
+    ApplyLanguage(*options);
 
     int status = 0;
     {

@@ -10,6 +10,9 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "game/Zarn/Localization/LocalizationManager.h"
+#include "game/Zarn/Localization/TMFontLabel.h"
+#include "game/Zarn/Localization/TMLocalizedLabel.h"
 #include "game/menus/widgets/SpritesTimer.h"
 #include "game/race/ArrowIndicator.h"
 #include "game/race/FloatingText.h"
@@ -36,19 +39,28 @@ constexpr float kColliderDepth = 10.0f;
 const engine::Color kWhite{1.0f};
 const engine::Color kPanel{0.05f, 0.07f, 0.1f, 0.75f};
 
+// A 3D text that shows the text of a localization id in the current language.
+engine::TextMesh& Caption(engine::Object& parent, const std::string& name, const std::string& textId,
+                          const glm::vec3& localPosition, float characterSize,
+                          engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
+    engine::TextMesh& text = AddText(parent, name, "", localPosition, characterSize, anchor);
+    Zarn::Localization::TMLocalizedLabel::Attach(text, textId);
+    return text;
+}
+
 // A control: its collider (what the dispatcher's rays hit), a plate and a label.
 engine::Object& Control(engine::Object& parent, const std::string& name, const glm::vec2& at,
-                        const glm::vec2& size, const engine::Color& color, const std::string& label) {
+                        const glm::vec2& size, const engine::Color& color, const std::string& labelId) {
     engine::Object& control = Child(parent, name, {at, 0.0f});
     control.AddComponent<engine::BoxCollider>().SetSize({size, kColliderDepth});
     AddQuad(control, "Plate", size, {0.0f, 0.0f, 1.0f}, BlendedMaterial(color));
-    AddText(control, "Label", label, {0.0f, 0.0f, -1.0f}, kText);
+    Caption(control, "Label", labelId, {0.0f, 0.0f, -1.0f}, kText);
     return control;
 }
 
 GameButton& PushButton(engine::Object& parent, const std::string& name, const glm::vec2& at,
-                       const std::string& label, engine::Component& target, const std::string& method) {
-    engine::Object& object = Control(parent, name, at, {80.0f, 80.0f}, {0.1f, 0.1f, 0.12f, 0.7f}, label);
+                       const std::string& labelId, engine::Component& target, const std::string& method) {
+    engine::Object& object = Control(parent, name, at, {80.0f, 80.0f}, {0.1f, 0.1f, 0.12f, 0.7f}, labelId);
     auto& button = object.AddComponent<GameButton>();
     button.control = &target;
     button.methodName = method;
@@ -62,11 +74,11 @@ void KeepToSide(engine::Object& element, engine::Camera& camera, UIFloatingEleme
 }
 
 engine::Object& Banner(engine::Object& parent, const std::string& name, const glm::vec2& at,
-                       const std::string& title, const engine::Color& color) {
+                       const std::string& titleId, const engine::Color& color) {
     engine::Object& banner = Child(parent, name, {at, 0.0f});
     AddQuad(banner, "Plate", {GameInterface::kBannerSlide, 72.0f}, {0.0f, 0.0f, 1.0f},
             BlendedMaterial(color));
-    AddText(banner, "Title", title, {0.0f, 14.0f, 0.0f}, kSmallText);
+    Caption(banner, "Title", titleId, {0.0f, 14.0f, 0.0f}, kSmallText);
     return banner;
 }
 
@@ -102,34 +114,37 @@ void BuildControls(engine::Object& root, GameInterface& display, GameController&
     const engine::Color go{0.1f, 0.7f, 0.25f, 0.6f};
     const engine::Color stop{0.8f, 0.12f, 0.1f, 0.6f};
     const engine::Color steer{0.15f, 0.35f, 0.8f, 0.5f};
-    display.throttleButton = &Control(root, "Throttle", {540.0f, -250.0f}, {200.0f, 200.0f}, go, "GAS")
+    display.throttleButton = &Control(root, "Throttle", {540.0f, -250.0f}, {200.0f, 200.0f}, go, "race_gas")
                                   .AddComponent<GameBoolButton>();
-    display.brakeButton = &Control(root, "Brake", {-540.0f, -250.0f}, {200.0f, 200.0f}, stop, "BRAKE")
+    display.brakeButton = &Control(root, "Brake", {-540.0f, -250.0f}, {200.0f, 200.0f}, stop, "race_brake")
                                .AddComponent<GameBoolButton>();
-    engine::Object& bigBrake = Control(root, "BigBrake", {0.0f, -280.0f}, {260.0f, 150.0f}, stop, "BRAKE");
+    engine::Object& bigBrake =
+        Control(root, "BigBrake", {0.0f, -280.0f}, {260.0f, 150.0f}, stop, "race_brake");
     // In front of the brake, which may be widened under it.
     bigBrake.GetTransform().SetLocalPosition({0.0f, -280.0f, -2.0f});
     display.bigBrakeButton = &bigBrake.AddComponent<GameBoolButton>();
-    auto& leftArrow = Control(root, "LeftArrow", {-540.0f, -250.0f}, {180.0f, 180.0f}, steer, "<")
-                          .AddComponent<TurnButton>();
+    auto& leftArrow =
+        Control(root, "LeftArrow", {-540.0f, -250.0f}, {180.0f, 180.0f}, steer, "race_steerLeft")
+            .AddComponent<TurnButton>();
     leftArrow.turnSide = TurnButton::left;
     display.leftArrow = &leftArrow;
-    auto& rightArrow = Control(root, "RightArrow", {540.0f, -250.0f}, {180.0f, 180.0f}, steer, ">")
-                           .AddComponent<TurnButton>();
+    auto& rightArrow =
+        Control(root, "RightArrow", {540.0f, -250.0f}, {180.0f, 180.0f}, steer, "race_steerRight")
+            .AddComponent<TurnButton>();
     rightArrow.turnSide = TurnButton::right;
     display.rightArrow = &rightArrow;
-    auto& swipe =
-        Control(root, "SwipePad", {-320.0f, -160.0f}, {640.0f, 400.0f}, {1.0f, 1.0f, 1.0f, 0.08f}, "SWIPE")
-            .AddComponent<SwipeController>();
+    auto& swipe = Control(root, "SwipePad", {-320.0f, -160.0f}, {640.0f, 400.0f}, {1.0f, 1.0f, 1.0f, 0.08f},
+                          "race_swipe")
+                      .AddComponent<SwipeController>();
     // A finger may slide across the whole screen while it steers.
     swipe.canMoveOutside = true;
     display.swipe = &swipe;
     display.hornButton =
-        &Control(root, "Horn", {560.0f, -60.0f}, {120.0f, 120.0f}, {0.9f, 0.75f, 0.1f, 0.6f}, "HORN")
+        &Control(root, "Horn", {560.0f, -60.0f}, {120.0f, 120.0f}, {0.9f, 0.75f, 0.1f, 0.6f}, "race_horn")
              .AddComponent<GameBoolButton>();
     display.pauseButton =
-        &PushButton(root, "PauseButton", {590.0f, 310.0f}, "II", display, "Pause").GetObject();
-    PushButton(root, "CameraButton", {590.0f, 210.0f}, "CAM", race, "ChangeToTPPorFPP");
+        &PushButton(root, "PauseButton", {590.0f, 310.0f}, "race_pause", display, "Pause").GetObject();
+    PushButton(root, "CameraButton", {590.0f, 210.0f}, "race_camera", race, "ChangeToTPPorFPP");
     // Screens wider or narrower than 16:9 keep the controls at their distance from the nearer edge.
     for (const char* name : {"Throttle", "RightArrow", "Horn", "PauseButton", "CameraButton"})
         KeepToSide(root.GetTransform().Find(name)->GetObject(), camera, UIFloatingElement::Right);
@@ -146,14 +161,14 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
     };
 
     engine::Object& points = Child(statistics, "Points", {-600.0f, 320.0f, 0.0f});
-    AddText(points, "Title", "SCORE", {0.0f, 0.0f, 0.0f}, kSmallText, engine::TextAnchor::UpperLeft);
+    Caption(points, "Title", "race_score", {0.0f, 0.0f, 0.0f}, kSmallText, engine::TextAnchor::UpperLeft);
     stat(GameInterface::kScoreText,
          AddText(points, "ScoreText", "0", {0.0f, -28.0f, 0.0f}, kText, engine::TextAnchor::UpperLeft));
     KeepToSide(points, camera, UIFloatingElement::Left);
     display.pointsObject = &points;
 
     engine::Object& money = Child(statistics, "Money", {-600.0f, 320.0f, 0.0f});
-    AddText(money, "Title", "CASH", {0.0f, 0.0f, 0.0f}, kSmallText, engine::TextAnchor::UpperLeft);
+    Caption(money, "Title", "race_cash", {0.0f, 0.0f, 0.0f}, kSmallText, engine::TextAnchor::UpperLeft);
     stat(GameInterface::kDailyCashText, AddText(money, "CashText", "0", {0.0f, -28.0f, 0.0f}, kText,
                                                 engine::TextAnchor::UpperLeft, {0.5f, 1.0f, 0.5f, 1.0f}));
     KeepToSide(money, camera, UIFloatingElement::Left);
@@ -166,7 +181,10 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
     KeepToSide(lives, camera, UIFloatingElement::Left);
     display.goLife = &lives;
 
-    engine::TextMesh& clock = AddText(statistics, "ClockText", "90 s", {0.0f, 320.0f, 0.0f}, kText * 1.2f);
+    engine::TextMesh& clock = AddText(statistics, "ClockText",
+                                      Zarn::Localization::LocalizationManager::GetText("race_clock", {"90"}),
+                                      {0.0f, 320.0f, 0.0f}, kText * 1.2f);
+    clock.GetObject().AddComponent<Zarn::Localization::TMFontLabel>().display = &clock;
     display.timeText = &clock;
     engine::Object& icon = Child(clock.GetObject(), "ClockIcon", {-90.0f, 0.0f, 0.0f});
     auto& sprite = icon.AddComponent<engine::SpriteRenderer>();
@@ -180,17 +198,17 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
     // Banners wait just off the left edge (the combo off the right one) and slide in by their width.
     const float hidden = 640.0f + GameInterface::kBannerSlide * 0.5f;
     engine::Object& over100 =
-        Banner(statistics, "Over100Banner", {-hidden, 180.0f}, "OVER 100 KM/H", {0.95f, 0.5f, 0.05f, 0.8f});
+        Banner(statistics, "Over100Banner", {-hidden, 180.0f}, "race_over100", {0.95f, 0.5f, 0.05f, 0.8f});
     stat(GameInterface::kOver100Text, AddText(over100, "Over100Text", "0", {0.0f, -16.0f, 0.0f}, kText));
     KeepToSide(over100, camera, UIFloatingElement::Left);
     display.over100Object = &over100;
     engine::Object& wrongWay =
-        Banner(statistics, "WrongWayBanner", {-hidden, 180.0f}, "WRONG WAY", {0.85f, 0.1f, 0.1f, 0.8f});
+        Banner(statistics, "WrongWayBanner", {-hidden, 180.0f}, "race_wrongWay", {0.85f, 0.1f, 0.1f, 0.8f});
     stat(GameInterface::kWrongWayText, AddText(wrongWay, "WrongWayText", "0", {0.0f, -16.0f, 0.0f}, kText));
     KeepToSide(wrongWay, camera, UIFloatingElement::Left);
     display.oppositeObject = &wrongWay;
     engine::Object& combo =
-        Banner(statistics, "ComboBanner", {hidden, 180.0f}, "COMBO", {0.45f, 0.15f, 0.75f, 0.8f});
+        Banner(statistics, "ComboBanner", {hidden, 180.0f}, "race_combo", {0.45f, 0.15f, 0.75f, 0.8f});
     display.comboText = &AddText(combo, "ComboText", "2", {0.0f, -16.0f, 0.0f}, kText);
     display.comboFlash = &AddQuad(combo, "ComboFlash", {GameInterface::kBannerSlide, 72.0f},
                                   {0.0f, 0.0f, -0.5f}, BlendedMaterial({1.0f, 1.0f, 1.0f, 0.0f}));
@@ -209,10 +227,10 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
     KeepToSide(gauge, camera, UIFloatingElement::Right);
 }
 
-engine::Object& Window(engine::Object& root, const std::string& name, const std::string& title) {
+engine::Object& Window(engine::Object& root, const std::string& name, const std::string& titleId) {
     engine::Object& window = Child(root, name, {0.0f, 0.0f, -8.0f});
     AddQuad(window, "Panel", {620.0f, 380.0f}, {0.0f, 0.0f, 1.0f}, BlendedMaterial(kPanel));
-    AddText(window, "Title", title, {0.0f, 100.0f, 0.0f}, kText * 1.3f);
+    Caption(window, "Title", titleId, {0.0f, 100.0f, 0.0f}, kText * 1.3f);
     return window;
 }
 
@@ -247,14 +265,14 @@ void BuildOverlays(engine::Object& root, GameInterface& display) {
         display.countingObjects.emplace_back(&count.GetObject());
     }
 
-    engine::Object& pause = Window(root, "PauseWindow", "PAUSED");
-    PushButton(pause, "ResumeButton", {0.0f, -60.0f}, ">", display, "Pause");
+    engine::Object& pause = Window(root, "PauseWindow", "race_paused");
+    PushButton(pause, "ResumeButton", {0.0f, -60.0f}, "race_resume", display, "Pause");
     pause.SetActive(false);
     display.pauseWindow = &pause;
 
-    engine::Object& tip = Window(root, "Over100Popup", "OVER 100 KM/H");
-    AddText(tip, "Tip", "Stay above 100 km/h to score faster", {0.0f, 20.0f, 0.0f}, kSmallText);
-    PushButton(tip, "OkButton", {0.0f, -100.0f}, "OK", display, "CloseTutorialPopup");
+    engine::Object& tip = Window(root, "Over100Popup", "race_over100");
+    Caption(tip, "Tip", "race_over100Tip", {0.0f, 20.0f, 0.0f}, kSmallText);
+    PushButton(tip, "OkButton", {0.0f, -100.0f}, "button_ok", display, "CloseTutorialPopup");
     tip.SetActive(false);
     display.over100Popup = &tip;
 }

@@ -8,6 +8,7 @@
 #include "game/data/CarsData.h"
 #include "game/data/TSVManager.h"
 #include "game/frame/Loader.h"
+#include "game/menus/ShopManager.h"
 #include "game/race/input/TouchManager.h"
 
 namespace content {
@@ -34,6 +35,8 @@ void AddPersistentManagers() {
     engine::Object& catalogue = engine::CreateObject("CarsData");
     CarCatalogue::Author(catalogue.AddComponent<CarsData>());
     engine::CreateObject("TSVManager").AddComponent<TSVManager>();
+    engine::CreateObject("ShopManager").AddComponent<ShopManager>()._CurrencyIcons = {"icon_cash",
+                                                                                      "icon_gold"};
     AddSoundManager();
 }
 

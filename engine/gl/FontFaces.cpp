@@ -66,9 +66,12 @@ const std::vector<int>& FontFaces::Chain(std::string_view fontName) {
     if (auto found = chains_.find(name); found != chains_.end()) return found->second;
     std::vector<int> chain;
     if (const Font* font = FontRegistry::Find(fontName); font && !font->file.empty()) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(font->file, error)) {
-            if (const int index = Open(font->file); index >= 0) chain.push_back(index);
+        std::vector<std::filesystem::path> files{font->file};
+        files.insert(files.end(), font->fallbacks.begin(), font->fallbacks.end());
+        for (const auto& file : files) {
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(file, error)) continue;
+            if (const int index = Open(file); index >= 0) chain.push_back(index);
         }
     }
     for (const auto& file : SystemFonts())

@@ -1,6 +1,6 @@
 #pragma once
 // The font files behind the game's font names, through FreeType, with HarfBuzz fonts for shaping. A font
-// name gives a chain of faces: the file registered for the name (when it loads), then Noto Sans (Latin,
+// name gives a chain of faces: the files registered for the name (those that load), then Noto Sans (Latin,
 // Cyrillic, Greek, Vietnamese), Noto Sans Thai and Droid Sans Fallback (Chinese, Japanese, Korean). Each
 // character is drawn from the first face of the chain that has it. Faces are opened at first use, at one
 // reference pixel size; texts of other sizes are scaled.

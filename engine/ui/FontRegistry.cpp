@@ -19,14 +19,16 @@ int CodePoints(std::string_view text) {
 
 }  // namespace
 
-void FontRegistry::Register(std::string name, std::filesystem::path file) {
+void FontRegistry::Register(std::string name, std::filesystem::path file,
+                            std::vector<std::filesystem::path> fallbacks) {
     for (Font& font : fonts_) {
         if (font.name == name) {
             font.file = std::move(file);
+            font.fallbacks = std::move(fallbacks);
             return;
         }
     }
-    fonts_.push_back({std::move(name), std::move(file)});
+    fonts_.push_back({std::move(name), std::move(file), std::move(fallbacks)});
 }
 
 const Font* FontRegistry::Find(std::string_view name) {

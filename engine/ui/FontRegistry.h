@@ -15,12 +15,16 @@ namespace engine {
 struct Font {
     std::string name;
     std::filesystem::path file;
+    // Faces asked, in order, for the characters `file` lacks (a Thai face falls back to a Latin one for
+    // digits, for example).
+    std::vector<std::filesystem::path> fallbacks;
 };
 
 class FontRegistry {
 public:
-    // Registering a name again replaces its file.
-    static void Register(std::string name, std::filesystem::path file = {});
+    // Registering a name again replaces its files.
+    static void Register(std::string name, std::filesystem::path file = {},
+                         std::vector<std::filesystem::path> fallbacks = {});
     static const Font* Find(std::string_view name);
     static bool Has(std::string_view name) { return Find(name) != nullptr; }
     static const std::vector<Font>& All() { return fonts_; }

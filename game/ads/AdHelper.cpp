@@ -9,8 +9,8 @@ AdHelper::Date AdHelper::Today() {
     using namespace std::chrono;
     auto local = engine::WallClock::Now() + engine::WallClock::UtcOffset();
     year_month_day ymd{floor<days>(local)};
-    return {static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(ymd.year())};
+    return {static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(static_cast<unsigned>(ymd.month())), static_cast<int>(ymd.year())};
 }
 
 bool AdHelper::IsValid(const Date& date) {
@@ -40,6 +40,8 @@ int AdHelper::DateToAge(const Date& birthDate) {
     return age;
 }
 
-void AdHelper::SetAgeFilter(const Date& birthDate) { AgeTagManager::SetAge(DateToAge(birthDate)); }
+void AdHelper::SetAgeFilter(const Date& birthDate) {
+    AgeTagManager::SetAge(DateToAge(birthDate));
+}
 
 }  // namespace Zarn::Ads

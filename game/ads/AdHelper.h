@@ -1,11 +1,49 @@
 #pragma once
-// The ad framework's stored settings and age helpers.
+// The ad framework's stored settings (which network, the ad content ceiling, the app versions without ads),
+// a few device helpers, and the age helpers.
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace Zarn::Ads {
 
 class AdHelper {
 public:
+    enum class MediationSource { heyzap = 0, adMob = 1, ironsource = 2 };
+    // The ad content ceiling; None sets none.
+    enum class AdContentFiltering { None = 0, G = 1, PG = 2, T = 3, MA = 4 };
+
+    static inline bool testModeEnabled = true;
+    static const std::vector<std::string> testDevices;
+    static inline bool bannerIsLoading = false;
+    static inline bool bannerInitialized = false;
+    static inline bool bannerLoaded = false;
+    // The running version is on the configuration's no-ads list: no network was started.
+    static inline bool currentAppVersionNoAds = false;
+    static inline MediationSource mediationSource = MediationSource::adMob;
+    static inline AdContentFiltering adContentFiltering = AdContentFiltering::None;
+    static inline std::vector<int> appVersionNoAds;
+
+    // Stored "mediationSource": exactly "heyzap" or "ironsource", anything else reads as adMob.
+    static MediationSource MediationSrc();
+    static void SetMediationSrc(MediationSource source);
+    // Stored "adContentFiltering", matched ignoring case; a text that names no ceiling keeps the cached one.
+    static AdContentFiltering AdContentFilteringVal();
+    static void SetAdContentFilteringVal(AdContentFiltering filtering);
+    // Stored "appVersionNoAds": version codes each followed by ",".
+    static std::vector<int> AppVersionNoAds();
+    static void SetAppVersionNoAds(const std::vector<int>& versions);
+
+    static const char* Name(MediationSource source);
+    static const char* Name(AdContentFiltering filtering);
+
+    static bool IsConnected();
+    static bool AgeTagFinished();
+    // The screen diagonal in inches (170 dpi when the screen reports none).
+    static float GetScreenInchSize();
+    static bool IsTablet();
+    static bool CanFitTabletBanner();
+
     struct Date {
         int day = 1;
         int month = 1;

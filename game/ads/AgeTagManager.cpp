@@ -13,9 +13,13 @@ void AgeTagManager::DownloadAndSetConfig(std::function<bool()> connected) {
     LoadLastOrDefault();
 }
 
-void AgeTagManager::LoadLastOrDefault() { isConfigSet = true; }
+void AgeTagManager::LoadLastOrDefault() {
+    isConfigSet = true;
+}
 
-int AgeTagManager::GetAge() { return platform::Prefs::Current().GetInt(kUserAge, -1); }
+int AgeTagManager::GetAge() {
+    return platform::Prefs::Current().GetInt(kUserAge, -1);
+}
 
 void AgeTagManager::SetAge(int age) {
     platform::Prefs::Current().SetInt(kUserAge, age);

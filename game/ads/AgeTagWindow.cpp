@@ -28,12 +28,15 @@ int ParseInt(const std::string& text) {
 
 void AgeTagWindow::Start() {
     day.options.clear();
-    for (int d = 1; d <= 31; ++d) day.options.push_back(TwoDigits(d));
+    for (int d = 1; d <= 31; ++d)
+        day.options.push_back(TwoDigits(d));
     month.options.clear();
-    for (int m = 1; m <= 12; ++m) month.options.push_back(TwoDigits(m));
+    for (int m = 1; m <= 12; ++m)
+        month.options.push_back(TwoDigits(m));
     year.options.clear();
     const int thisYear = AdHelper::Today().year;
-    for (int y = thisYear; y >= thisYear - 150; --y) year.options.push_back(std::to_string(y));
+    for (int y = thisYear; y >= thisYear - 150; --y)
+        year.options.push_back(std::to_string(y));
 }
 
 void AgeTagWindow::Select(int dayOfMonth, int monthOfYear, int fullYear) {
@@ -56,7 +59,8 @@ void AgeTagWindow::Hide() {
 
 void AgeTagWindow::SetAge() {
     auto pick = [](const Choice& c) {
-        return c.value >= 0 && c.value < static_cast<int>(c.options.size()) ? ParseInt(c.options[c.value]) : -1;
+        return c.value >= 0 && c.value < static_cast<int>(c.options.size()) ? ParseInt(c.options[c.value])
+                                                                            : -1;
     };
     AdHelper::Date date{pick(day), pick(month), pick(year)};
     if (AdHelper::IsBirthDate(date)) {

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/frame/Global.h"
+#include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/frame/SoundManager.h"
 #include "game/race/EngineSoundController.h"
 #include "game/race/FloatingText.h"
@@ -358,7 +359,9 @@ void GameInterface::UpdateTexts() {
 void GameInterface::UpdateClock() {
     const GameController& race = *Race();
     if (race.gameOver) return;
-    if (timeText) timeText->text = FormatNumber(ChangeFloat(std::max(0.0f, race.gameTime), 1), 1) + " s";
+    if (timeText)
+        timeText->text = Zarn::Localization::LocalizationManager::GetText(
+            "race_clock", {FormatNumber(ChangeFloat(std::max(0.0f, race.gameTime), 1), 1)});
     if (SpritesTimer* icon = redGreenChanger.Get()) {
         if (race.gameTime > kClockGreenSeconds)
             icon->ChangeToGreen();

@@ -1,11 +1,36 @@
 #pragma once
-// The game's ad facade: fills the framework's parameters and decides from the player's purchases whether
-// ads are shown.
+// The game's ad facade: fills the framework's parameters from the plugin parameters, turns ads off once the
+// player bought no-ads, offers the one-slot rewarded video the windows use, and pays the generic reward of a
+// rewarded video (fuel or hard currency).
+#include <string>
+
 #include "game/ads/AdManagerBase.h"
 
 class AdManager : public Zarn::Ads::AdManagerBase<AdManager> {
 public:
-    bool initialized = false;
+    static inline const std::string LogTag = "[AdManager]";
 
+    bool initialized = false;
+    std::string appID;
+    std::string entryInterstitialAdUnitId;
+    std::string ingameInterstitialAdUnitId;
+    std::string rewardedVideoAdUnitId;
+    std::string phoneBannerAdUnitId;
+    std::string tabletBannerAdUnitId;
+    std::string ageTagConfigUrl;
+    std::string applicationContentRating;
+
+    // Once per run; the loader calls it at start-up and again once the framework is ready.
     void Init() override;
+    // Off once no-ads (or double money with no ads) was bought.
+    bool AdsEnabled() const override;
+
+    // The rewarded video of slot 1.
+    bool IsRewardedVideoCached();
+    // Shows slot 1 when it is ready; the reward arrives later through the facade's events.
+    bool TryShowRewardedVideo();
+
+    static bool AgeTagFinished();
+    static bool IsNetConnected();
+    static bool CanShowIngameAd() { return true; }
 };
