@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -102,7 +103,9 @@ RaceResult Drive(engine::Engine& engine, RaceBot& bot, double secondsLimit, Wind
     return result;
 }
 
+// JSON has no NaN or infinity; such a value is reported as null rather than as text no reader takes.
 std::string Number(double value) {
+    if (!std::isfinite(value)) return "null";
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", value);
     return text;
@@ -113,7 +116,8 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
     const PlayerCarControl* car = race ? race->playerObj.Get() : nullptr;
     const int bestCombo = car ? std::max(static_cast<int>(car->maxCombo), car->overTakedCurrent) : 0;
     // The crash that ends a race takes the last life, which the car does not count down.
-    const int livesLeft = PlayerCarControl::Life_amount - (result.end == "crash" ? 1 : 0);
+    // In the modes that do not end on lives the count runs on below 0.
+    const int livesLeft = std::max(PlayerCarControl::Life_amount - (result.end == "crash" ? 1 : 0), 0);
     static const char* const kModes[] = {"one_line", "two_line", "time_challenge", "free_mode", "daily_race"};
     return std::string("{\"mode\":\"") + kModes[options.mode] +
            "\",\"seed\":" + std::to_string(options.seed) + ",\"simSeconds\":" + Number(result.simSeconds) +
@@ -121,6 +125,8 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
            ",\"score\":" + Number(race ? race->score : 0.0f) +
            ",\"distance\":" + Number(race ? race->distanceTravelled : 0.0f) +
            ",\"nearMisses\":" + std::to_string(car ? car->overTaked : 0) +
+           ",\"oncomingNearMisses\":" + std::to_string(car ? car->overTakedOncoming : 0) +
+           ",\"wrongWaySeconds\":" + Number(race ? race->oppositeDirectionTime : 0.0f) +
            ",\"bestCombo\":" + std::to_string(bestCombo) +
            ",\"crashes\":" + std::to_string(race ? race->crashes : 0) +
            ",\"livesLeft\":" + std::to_string(livesLeft) +
@@ -137,6 +143,7 @@ int PlayRace(engine::Engine& engine, const RaceOptions& options,
     // The race draws from the seed alone, however long the start-up took.
     engine::Random::Seed(options.seed);
     RaceBot bot(options.steering, options.straight);
+    bot.DriveOnOncomingSide(options.oncoming);
     StartFromMenu(engine, options);
     for (int frame = 0; frame < kLoadFrameLimit && !InRace(engine); ++frame)
         engine.Step();

@@ -28,7 +28,7 @@ bool ParseNumber(std::string_view text, Number& value) {
 const char* RaceUsage() {
     return "       kolvo-drive --headless --race one_line|two_line|time_challenge|free_mode|daily_race\n"
            "                   [--location suburbs|desert|snow|night_city] [--steering tilt|buttons|swipe]\n"
-           "                   [--seed N] [--seconds S] [--straight]\n";
+           "                   [--seed N] [--seconds S] [--straight] [--oncoming]\n";
 }
 
 std::optional<RaceOptions> ParseRaceOptions(int argc, char** argv) {
@@ -46,6 +46,8 @@ std::optional<RaceOptions> ParseRaceOptions(int argc, char** argv) {
         if (!takesValue) {
             if (arg == "--straight")
                 race.straight = true;
+            else if (arg == "--oncoming")
+                race.oncoming = true;
             else
                 rest.push_back(argv[i]);
             continue;

@@ -20,6 +20,8 @@ struct RaceOptions {
     double seconds = 0.0;
     // A driver who never steers: the race's crash rules get their crash.
     bool straight = false;
+    // A driver who keeps to the oncoming lanes of two-way traffic.
+    bool oncoming = false;
     // Set when the arguments do not parse; the rest is then meaningless.
     std::string error;
 };

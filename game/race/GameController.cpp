@@ -285,12 +285,10 @@ void GameController::SetStartPosition() {
 }
 
 void GameController::StartGame() {
-    // The tutorial's end, a restart path or a change of controls may start the race again: the race is
-    // counted and its traffic chain started only the first time.
-    if (!GameStarted) {
-        if (Logger* log = Logger::Instance()) log->StartRace();
-        GenerateTrafficCars();
-    }
+    // Every start (the tutorial's end, a restart path) is a race start for the log; the traffic chain keeps
+    // rescheduling itself, so it is started only the first time.
+    if (Logger* log = Logger::Instance()) log->StartRace();
+    if (!GameStarted) GenerateTrafficCars();
     gameReady = true;
     GameStarted = true;
     if (CurveWorldManager* bending = CurveWorldManager::Instance()) bending->StartCurving();

@@ -587,6 +587,8 @@ engine::BoxCollider* PlayerCarControl::BodyCollider() const {
 
 void PlayerCarControl::CheckCloseOverTake() {
     if (currentSpeed < kNearMissKmh) {
+        // The combo ends here; it still counts as the best one if it was.
+        maxCombo = std::max(maxCombo, static_cast<float>(overTakedCurrent));
         overTaking = false;
         overTakingTime = 0.0f;
         overTakedCurrent = 0;
@@ -634,6 +636,7 @@ void PlayerCarControl::CountNearMiss(TrafficCar& car) {
     overTakedCurrent += 1;
     if (overTakedCurrent > 1 && display) display->SetComboCount(overTakedCurrent);
     overTaked += 1;
+    if (car.backward) overTakedOncoming += 1;
     if (currentSpeed >= kFastPassKmh[2]) overTakedOver205 += 1.0f;
     if (currentSpeed >= kFastPassKmh[1]) overTakedOver170 += 1.0f;
     if (currentSpeed >= kFastPassKmh[0]) overTakedOver130 += 1.0f;
@@ -746,9 +749,9 @@ void PlayerCarControl::CarCrash(TrafficCar& car) {
 
 void PlayerCarControl::CarCollision(TrafficCar& car) {
     if (overTakingCar.Get() == &car) overTakingCar.Reset();
-    // The car stands where it hit until it restarts.
+    // The car stands where it hit until it restarts. Its speed stays as it was: traffic goes on spawning for
+    // the speed the car will drive at again.
     isMoving = false;
-    currentSpeed = 0.0f;
     Invoke("RestartCar", kRestartDelaySeconds);
     car.RemoveCar(true);
     if (EngineSoundController* sound = EngineSound()) sound->StopEngine();

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Screen.h"
 #include "game/data/CarsData.h"
 #include "game/data/ConfigurationManager.h"
 #include "game/data/TSVManager.h"
@@ -261,6 +262,14 @@ TEST_F(GlobalTest, StoredCountersAndScoresStopAtTheEndsOfTheirType) {
         Global::AddToScore("distance", c.added);
         EXPECT_EQ(Prefs().GetFloat("distance"), c.after) << c.stored << " + " << c.added;
     }
+}
+
+TEST_F(GlobalTest, ScreenRatioIsWidthOverHeight) {
+    engine::Screen::SetResolution(1280, 720);
+    EXPECT_FLOAT_EQ(Global::GetScreenRatio(), 1280.0f / 720.0f);
+    engine::Screen::SetResolution(1080, 2340);
+    EXPECT_FLOAT_EQ(Global::GetScreenRatio(), 1080.0f / 2340.0f);
+    engine::Screen::Reset();
 }
 
 TEST_F(GlobalTest, LastActivityNeverMovesBackwards) {
