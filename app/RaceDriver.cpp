@@ -79,24 +79,27 @@ std::string EndOf(const GameController& race) {
 }
 
 // With a window the player drives and the race runs until the window closes (or its frame count is
-// reached); without one the bot drives.
+// reached): a race that ends stays on screen, in its end state, until the player leaves. Without one the bot
+// drives and the run stops at the race's end.
 RaceResult Drive(engine::Engine& engine, RaceBot& bot, double secondsLimit, WindowSession* window) {
     const long frameLimit = static_cast<long>(secondsLimit / engine::Engine::DefaultFrameSeconds + 0.5);
     RaceResult result;
     result.end = "seconds";
+    bool over = false;
     while (result.frames < frameLimit) {
         if (window && window->Done()) break;
         if (!window) bot.Drive();
         engine.Step();
-        ++result.frames;
+        if (!over) ++result.frames;
         const GameController* race = GameController::instance;
         if (!race) {
-            result.end = "left";
+            if (!over) result.end = "left";
             break;
         }
-        if (race->gameOver) {
+        if (race->gameOver && !over) {
             result.end = EndOf(*race);
-            break;
+            over = true;
+            if (!window) break;
         }
     }
     result.simSeconds = static_cast<double>(result.frames) * engine::Engine::DefaultFrameSeconds;

@@ -144,7 +144,9 @@ void BuildControls(engine::Object& root, GameInterface& display, GameController&
              .AddComponent<GameBoolButton>();
     display.pauseButton =
         &PushButton(root, "PauseButton", {590.0f, 310.0f}, "race_pause", display, "Pause").GetObject();
-    PushButton(root, "CameraButton", {590.0f, 210.0f}, "race_camera", race, "ChangeToTPPorFPP");
+    display.cameraButton =
+        &PushButton(root, "CameraButton", {590.0f, 210.0f}, "race_camera", race, "ChangeToTPPorFPP")
+             .GetObject();
     // Screens wider or narrower than 16:9 keep the controls at their distance from the nearer edge.
     for (const char* name : {"Throttle", "RightArrow", "Horn", "PauseButton", "CameraButton"})
         KeepToSide(root.GetTransform().Find(name)->GetObject(), camera, UIFloatingElement::Right);

@@ -1,16 +1,19 @@
 #pragma once
-// Gathers the boxes of one stretch of scenery by colour and look, then makes one mesh per colour under a
-// parent: a road block's roadside draws in a handful of meshes instead of hundreds.
+// Gathers the boxes and flat panels of one stretch of scenery and makes one mesh per look (lit, flat,
+// blended) with the colours in its vertices: a road block's roadside is built once and draws in two or three
+// draws. Faces nobody can see are left out: the underside of a box standing on the ground, every face of a
+// panel but its front.
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "content/race/RaceLook.h"
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
+#include "engine/render/Mesh.h"
 
 namespace content {
 
@@ -18,27 +21,24 @@ class BoxBatch {
 public:
     enum class Look { Lit, Flat, Blended };
 
+    // A box of `size` centred at `center`; a box whose bottom rests on the ground gets no bottom face, and
+    // the face toward `away` (the side turned from the road, when given) is left out too.
     void Add(const engine::Color& color, const glm::vec3& size, const glm::vec3& center,
-             Look look = Look::Lit) {
-        pieces_[{look, color.r, color.g, color.b, color.a}].push_back({size, center});
-    }
+             Look look = Look::Lit, const glm::vec3& away = glm::vec3(0.0f));
+    // One face of a box, centred at `center`, facing along `normal` (an axis: window panes, lane paint).
+    void AddPanel(const engine::Color& color, const glm::vec3& size, const glm::vec3& center,
+                  const glm::vec3& normal, Look look = Look::Flat);
 
-    // One child per colour, named `name` and a number.
-    void Build(engine::Object& parent, const std::string& name) const {
-        int index = 0;
-        for (const auto& [key, pieces] : pieces_) {
-            const auto [look, r, g, b, a] = key;
-            const engine::Color color(r, g, b, a);
-            auto material = look == Look::Lit    ? LitMaterial(color)
-                            : look == Look::Flat ? FlatMaterial(color)
-                                                 : BlendedMaterial(color);
-            AddBoxes(parent, name + std::to_string(index++), pieces, {}, std::move(material));
-        }
-    }
+    bool Empty() const { return meshes_.empty(); }
+    // The mesh of one look, or null when nothing of that look was added.
+    std::shared_ptr<engine::Mesh> MeshOf(Look look) const;
+
+    // One child per look under `parent`, named `name` and a number.
+    void Build(engine::Object& parent, const std::string& name) const;
 
 private:
-    using Key = std::tuple<Look, float, float, float, float>;
-    std::map<Key, std::vector<BoxPiece>> pieces_;
+    engine::Mesh& Target(Look look);
+    std::map<Look, std::shared_ptr<engine::Mesh>> meshes_;
 };
 
 // A repeatable stream of numbers for laying out scenery, apart from the game's own random sequence.

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
+#include "game/race/SetXPos.h"
 
 namespace content {
 
@@ -26,6 +27,10 @@ constexpr float kDashLength = 4.0f;
 constexpr float kDashPeriod = 12.0f;
 constexpr float kLineWidth = 0.15f;
 constexpr float kSideRoadLength = 140.0f;
+// Paint lies flat just above the asphalt; the ground beside the road reaches this far from its middle.
+constexpr float kPaintHeight = 0.012f;
+constexpr float kGroundReach = 200.0f;
+const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
 const engine::Color kWhite{0.95f, 0.95f, 0.92f, 1.0f};
 const engine::Color kYellow{0.98f, 0.8f, 0.1f, 1.0f};
@@ -43,16 +48,16 @@ void AddLines(BoxBatch& paint, float length, bool crossing, int location) {
         const float run = to - from;
         const float mid = (from + to) * 0.5f;
         for (const float z : {2.0f * kBlockLaneWidth, -2.0f * kBlockLaneWidth})
-            paint.Add(edge, {run, 0.02f, kLineWidth}, {mid, 0.01f, z}, BoxBatch::Look::Flat);
+            paint.AddPanel(edge, {run, 0.0f, kLineWidth}, {mid, kPaintHeight, z}, kUp);
         for (const float z : {0.12f, -0.12f})
-            paint.Add(kYellow, {run, 0.02f, 0.1f}, {mid, 0.01f, z}, BoxBatch::Look::Flat);
+            paint.AddPanel(kYellow, {run, 0.0f, 0.1f}, {mid, kPaintHeight, z}, kUp);
         for (float x = -half; x + kDashLength <= half; x += kDashPeriod) {
             if (x + kDashLength <= from || x >= to) continue;
             const float start = std::max(x, from);
             const float end = std::min(x + kDashLength, to);
             for (const float z : {kBlockLaneWidth, -kBlockLaneWidth})
-                paint.Add(edge, {end - start, 0.02f, kLineWidth}, {(start + end) * 0.5f, 0.01f, z},
-                          BoxBatch::Look::Flat);
+                paint.AddPanel(edge, {end - start, 0.0f, kLineWidth}, {(start + end) * 0.5f, kPaintHeight, z},
+                               kUp);
         }
     }
 }
@@ -97,8 +102,8 @@ void AddBarriers(BoxBatch& batch, int location, float length, bool crossing) {
                 default:
                     batch.Add(concrete, {run, 0.9f, 0.45f}, {mid, 0.45f, z + side * 0.1f});
                     for (float x = from + 2.0f; x < to; x += 8.0f)
-                        batch.Add(reflector, {0.25f, 0.12f, 0.05f}, {x, 0.7f, z - side * 0.14f},
-                                  BoxBatch::Look::Flat);
+                        batch.AddPanel(reflector, {0.25f, 0.12f, 0.0f}, {x, 0.7f, z - side * 0.16f},
+                                       {0.0f, 0.0f, -side});
                     break;
             }
         }
@@ -113,12 +118,11 @@ void AddCrossing(BoxBatch& batch, BoxBatch& paint, int location) {
         const float center = side * (kBlockRoadHalfWidth + sideHalf);
         batch.Add(look.asphalt, {kCrossingWidth, 0.04f, kSideRoadLength}, {0.0f, -0.024f, center});
         for (float z = kBlockRoadHalfWidth + 4.0f; z < kBlockRoadHalfWidth + kSideRoadLength; z += 12.0f)
-            paint.Add(look.line, {0.15f, 0.02f, 4.0f}, {0.0f, -0.003f, side * (z + 2.0f)},
-                      BoxBatch::Look::Flat);
+            paint.AddPanel(look.line, {0.15f, 0.0f, 4.0f}, {0.0f, 0.008f, side * (z + 2.0f)}, kUp);
     }
     for (const float x : {-kCrossingWidth * 0.5f - 2.0f, kCrossingWidth * 0.5f + 2.0f})
         for (float z = -2.0f * kBlockLaneWidth + 0.3f; z < 2.0f * kBlockLaneWidth; z += 1.2f)
-            paint.Add(kWhite, {3.0f, 0.02f, 0.6f}, {x, 0.012f, z + 0.3f}, BoxBatch::Look::Flat);
+            paint.AddPanel(kWhite, {3.0f, 0.0f, 0.6f}, {x, kPaintHeight, z + 0.3f}, kUp);
     const engine::Color pole{0.25f, 0.26f, 0.28f, 1.0f};
     const engine::Color lamps[] = {
         {0.9f, 0.1f, 0.08f, 1.0f}, {0.95f, 0.65f, 0.1f, 1.0f}, {0.15f, 0.85f, 0.3f, 1.0f}};
@@ -149,7 +153,14 @@ RoadBlock& BuildBlock(int location, int index, const BlockPlan& plan, RoadGenera
     roadBlock.crossRoad = plan.crossing;
     roadBlock.road = &AddBox(block, "Road", {plan.length, 0.04f, 2.0f * kBlockRoadHalfWidth},
                              {0.0f, -0.02f, 0.0f}, LitMaterial(look.asphalt));
-    AddBox(block, "Ground", {plan.length, 0.1f, 400.0f}, {0.0f, -0.1f, 0.0f}, LitMaterial(look.ground));
+    // The ground on either side of the road, none under it: what the asphalt covers is never seen.
+    BoxBatch ground;
+    const float groundWidth = kGroundReach - kBlockRoadHalfWidth + 0.5f;
+    for (const float side : {1.0f, -1.0f})
+        ground.AddPanel(look.ground, {plan.length, 0.0f, groundWidth},
+                        {0.0f, -0.05f, side * (kBlockRoadHalfWidth - 0.5f + groundWidth * 0.5f)}, kUp,
+                        BoxBatch::Look::Lit);
+    ground.Build(block, "Ground");
 
     BoxBatch paint;
     BoxBatch built;
@@ -158,9 +169,16 @@ RoadBlock& BuildBlock(int location, int index, const BlockPlan& plan, RoadGenera
     if (plan.crossing) AddCrossing(built, paint, location);
     paint.Build(Child(block, "Lines"), "Paint");
     built.Build(Child(block, "Barriers"), "Piece");
-    BuildRoadside(location, block, plan.length, plan.crossing, static_cast<unsigned>(location * 31 + index));
+    // The roadside stands apart from the block and only follows it along the road: the generator widens the
+    // block to the location's lanes, which must not stretch the houses and trees beside it.
+    engine::Object& roadside = engine::CreateObject("RoadBlock" + std::to_string(index) + "Side");
+    roadside.SetLayer(block.Layer());
+    BuildRoadside(location, roadside, plan.length, plan.crossing,
+                  static_cast<unsigned>(location * 31 + index));
+    block.AddComponent<SetXPos>().posToChange = &roadside;
     // Out of the way until the generator lays the chain.
     block.GetTransform().SetPosition({-1000.0f * static_cast<float>(index + 1), 0.0f, 0.0f});
+    roadside.GetTransform().SetPosition(block.GetTransform().Position());
     return roadBlock;
 }
 

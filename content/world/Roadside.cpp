@@ -54,15 +54,17 @@ void House(BoxBatch& batch, Scatter& scatter, float x, float side) {
     const float depth = scatter.Range(7.0f, 9.0f);
     const float z = side * scatter.Range(22.0f, 30.0f);
     const engine::Color roof = roofs[scatter.Pick(3)];
-    batch.Add(walls[scatter.Pick(4)], {width, height, depth}, {x, height * 0.5f, z});
+    const glm::vec3 away{0.0f, 0.0f, side};
+    batch.Add(walls[scatter.Pick(4)], {width, height, depth}, {x, height * 0.5f, z}, Look::Lit, away);
     batch.Add(roof, {width + 0.8f, 0.5f, depth + 0.8f}, {x, height + 0.25f, z});
     batch.Add(roof, {width * 0.75f, 0.7f, depth * 0.55f}, {x, height + 0.85f, z});
     batch.Add(roof, {width * 0.45f, 0.6f, depth * 0.25f}, {x, height + 1.5f, z});
     // Door and windows on the side facing the road.
     const float face = z - side * (depth * 0.5f + 0.03f);
-    batch.Add({0.4f, 0.26f, 0.16f, 1.0f}, {1.1f, 2.1f, 0.08f}, {x, 1.05f, face});
+    const glm::vec3 toRoad{0.0f, 0.0f, -side};
+    batch.AddPanel({0.4f, 0.26f, 0.16f, 1.0f}, {1.1f, 2.1f, 0.0f}, {x, 1.05f, face}, toRoad, Look::Lit);
     for (const float dx : {-width * 0.3f, width * 0.3f})
-        batch.Add(kGlass, {1.6f, 1.2f, 0.08f}, {x + dx, height * 0.55f, face}, Look::Flat);
+        batch.AddPanel(kGlass, {1.6f, 1.2f, 0.0f}, {x + dx, height * 0.55f, face}, toRoad);
     // The garden's hedge along the road.
     batch.Add({0.2f, 0.45f, 0.18f, 1.0f}, {width + 3.0f, 1.0f, 0.8f}, {x, 0.5f, side * 15.0f});
 }
@@ -184,10 +186,10 @@ void Snow(BoxBatch& batch, Scatter& scatter, float length, bool crossing) {
               [&](float x) { Pine(batch, look, scatter, x, side * scatter.Range(13.0f, 45.0f)); });
         Along(scatter, length, crossing, 60.0f, [&](float x) {
             const float z = side * scatter.Range(24.0f, 32.0f);
-            batch.Add(cabin, {7.0f, 3.5f, 6.0f}, {x, 1.75f, z});
+            batch.Add(cabin, {7.0f, 3.5f, 6.0f}, {x, 1.75f, z}, Look::Lit, {0.0f, 0.0f, side});
             batch.Add(bank, {7.8f, 0.7f, 6.8f}, {x, 3.85f, z});
             batch.Add(bank, {5.0f, 0.7f, 4.0f}, {x, 4.5f, z});
-            batch.Add(kLitWindow, {1.2f, 1.0f, 0.08f}, {x, 1.9f, z - side * 3.04f}, Look::Flat);
+            batch.AddPanel(kLitWindow, {1.2f, 1.0f, 0.0f}, {x, 1.9f, z - side * 3.04f}, {0.0f, 0.0f, -side});
             const float size = scatter.Range(1.0f, 2.5f);
             batch.Add(stone, {size * 1.5f, size, size}, {x + 8.0f, size * 0.4f, z});
             batch.Add(bank, {size * 1.2f, size * 0.3f, size * 0.8f}, {x + 8.0f, size * 0.95f, z});
@@ -204,15 +206,18 @@ void Tower(BoxBatch& batch, Scatter& scatter, float x, float side) {
     const float depth = scatter.Range(12.0f, 16.0f);
     const float height = scatter.Range(18.0f, 60.0f);
     const float z = side * (18.0f + depth * 0.5f + scatter.Range(0.0f, 6.0f));
-    batch.Add(bodies[scatter.Pick(3)], {width, height, depth}, {x, height * 0.5f, z});
-    const float face = z - side * (depth * 0.5f + 0.05f);
+    batch.Add(bodies[scatter.Pick(3)], {width, height, depth}, {x, height * 0.5f, z}, Look::Lit,
+              {0.0f, 0.0f, side});
+    // The lit windows are panes on the face toward the road; the tower's other faces stay dark.
+    const float face = z - side * (depth * 0.5f + 0.03f);
+    const glm::vec3 toRoad{0.0f, 0.0f, -side};
     for (float y = 3.0f; y < height - 2.0f; y += 3.2f)
         for (float dx = -width * 0.5f + 1.5f; dx < width * 0.5f - 1.0f; dx += 2.6f)
             if (scatter.Next() < 0.45f)
-                batch.Add(kLitWindow, {1.4f, 1.5f, 0.08f}, {x + dx, y, face}, Look::Flat);
+                batch.AddPanel(kLitWindow, {1.4f, 1.5f, 0.0f}, {x + dx, y, face}, toRoad);
     if (scatter.Next() < 0.5f)
-        batch.Add(neon[scatter.Pick(3)], {width * 0.6f, 1.2f, 0.12f},
-                  {x, scatter.Range(5.0f, 9.0f), face - side * 0.1f}, Look::Flat);
+        batch.AddPanel(neon[scatter.Pick(3)], {width * 0.6f, 1.2f, 0.0f},
+                       {x, scatter.Range(5.0f, 9.0f), face - side * 0.1f}, toRoad);
 }
 
 void NightCity(BoxBatch& batch, Scatter& scatter, float length, bool crossing) {
@@ -234,7 +239,8 @@ void NightCity(BoxBatch& batch, Scatter& scatter, float length, bool crossing) {
             batch.Add(pole, {0.18f, 7.5f, 0.18f}, {x, 3.75f, z});
             batch.Add(pole, {0.12f, 0.12f, 2.6f}, {x, 7.4f, z - side * 1.3f});
             batch.Add(lamp, {0.7f, 0.15f, 0.4f}, {x, 7.3f, z - side * 2.4f}, Look::Flat);
-            batch.Add(pool, {5.0f, 0.01f, 5.0f}, {x, 0.035f, z - side * 4.5f}, Look::Blended);
+            batch.AddPanel(pool, {5.0f, 0.0f, 5.0f}, {x, 0.035f, z - side * 4.5f}, {0.0f, 1.0f, 0.0f},
+                           Look::Blended);
         }
         Along(scatter, length, crossing, 19.0f, [&](float x) { Tower(batch, scatter, x, side); });
     }

@@ -1,6 +1,8 @@
 #include "content/world/Sky.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 #include "content/race/RaceLook.h"
 #include "content/world/BoxBatch.h"
@@ -53,10 +55,13 @@ void Ridge(engine::Object& sky, const std::string& name, float across, float wid
     engine::Object& ridge = Child(sky, name, {across, 0.0f, away});
     ridge.GetTransform().SetLocalScale({1.0f, height / width, 1.0f});
     const float side = width * 0.70710678f;
-    AddBox(ridge, "Shape", {side, side, 4.0f}, {}, FlatMaterial(color))
+    AddQuad(ridge, "Shape", {side, side}, {}, FlatMaterial(color))
         .GetTransform()
         .SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
 }
+
+// The backdrop is flat: everything in it faces the camera (local -z).
+const glm::vec3 kFacing{0.0f, 0.0f, -1.0f};
 
 void Backdrop(engine::Object& sky, int location) {
     const SkyLook& look = SkyOf(location);
@@ -72,10 +77,9 @@ void Backdrop(engine::Object& sky, int location) {
             for (float across = -1100.0f; across < 1100.0f; across += scatter.Range(150.0f, 300.0f)) {
                 const float height = scatter.Range(25.0f, 60.0f);
                 const float width = scatter.Range(60.0f, 140.0f);
-                mesas.Add(look.far, {width, height, 4.0f}, {across, height * 0.5f, -24.0f},
-                          BoxBatch::Look::Flat);
-                mesas.Add(look.farTop, {width + 2.0f, height * 0.1f, 4.2f}, {across, height * 0.8f, -24.2f},
-                          BoxBatch::Look::Flat);
+                mesas.AddPanel(look.far, {width, height, 0.0f}, {across, height * 0.5f, -26.0f}, kFacing);
+                mesas.AddPanel(look.farTop, {width + 2.0f, height * 0.1f, 0.0f},
+                               {across, height * 0.8f, -26.3f}, kFacing);
             }
             mesas.Build(sky, "Mesas");
             for (float across = -1100.0f; across < 1100.0f; across += scatter.Range(200.0f, 320.0f))
@@ -92,8 +96,7 @@ void Backdrop(engine::Object& sky, int location) {
                 const float cap = width * 0.32f;
                 engine::Object& top = Child(sky, "Snowcap", {across, height * 0.5f * (1.0f - 0.32f), -21.0f});
                 top.GetTransform().SetLocalScale({1.0f, height / width, 1.0f});
-                AddBox(top, "Shape", {cap * 0.70710678f, cap * 0.70710678f, 4.0f}, {},
-                       FlatMaterial(look.farTop))
+                AddQuad(top, "Shape", {cap * 0.70710678f, cap * 0.70710678f}, {}, FlatMaterial(look.farTop))
                     .GetTransform()
                     .SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
             }
@@ -103,22 +106,53 @@ void Backdrop(engine::Object& sky, int location) {
             for (float across = -1100.0f; across < 1100.0f; across += scatter.Range(20.0f, 45.0f)) {
                 const float width = scatter.Range(18.0f, 40.0f);
                 const float height = scatter.Range(30.0f, 140.0f);
-                skyline.Add(look.far, {width, height, 4.0f}, {across, height * 0.5f, -20.0f},
-                            BoxBatch::Look::Flat);
+                skyline.AddPanel(look.far, {width, height, 0.0f}, {across, height * 0.5f, -22.0f}, kFacing);
                 for (float y = 6.0f; y < height - 4.0f; y += 7.0f)
                     for (float dx = -width * 0.5f + 3.0f; dx < width * 0.5f - 2.0f; dx += 5.0f)
                         if (scatter.Next() < 0.3f)
-                            skyline.Add(look.farTop, {2.0f, 2.4f, 0.2f}, {across + dx, y, -22.1f},
-                                        BoxBatch::Look::Flat);
+                            skyline.AddPanel(look.farTop, {2.0f, 2.4f, 0.0f}, {across + dx, y, -22.2f},
+                                             kFacing);
             }
             for (int star = 0; star < 160; ++star)
-                skyline.Add({0.9f, 0.92f, 1.0f, 1.0f}, {1.6f, 1.6f, 0.2f},
-                            {scatter.Range(-1100.0f, 1100.0f), scatter.Range(60.0f, 420.0f), 5.0f},
-                            BoxBatch::Look::Flat);
+                skyline.AddPanel({0.9f, 0.92f, 1.0f, 1.0f}, {1.6f, 1.6f, 0.0f},
+                                 {scatter.Range(-1100.0f, 1100.0f), scatter.Range(60.0f, 420.0f), -1.0f},
+                                 kFacing);
             skyline.Build(sky, "Skyline");
             break;
         }
     }
+}
+
+// A sheet across the view (facing -z) from below the horizon to high up, its colour in its vertices: haze
+// up to a little over the horizon, then a smooth blend into the sky's colour, deepening toward the top.
+std::shared_ptr<engine::Mesh> SkySheet(const SkyLook& look) {
+    constexpr float kHalfWidth = 1300.0f;
+    struct Row {
+        float y;
+        engine::Color color;
+    };
+    const engine::Color top = look.band * 0.88f + engine::Color(0.0f, 0.0f, 0.0f, 0.12f);
+    const Row rows[] = {{-140.0f, look.haze},
+                        {30.0f, look.haze},
+                        {140.0f, glm::mix(look.haze, look.band, 0.5f)},
+                        {260.0f, look.band},
+                        {640.0f, top}};
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "SkySheet";
+    for (const Row& row : rows)
+        for (const float x : {-kHalfWidth, kHalfWidth}) {
+            mesh->vertices.push_back({x, row.y, 0.0f});
+            mesh->normals.push_back({0.0f, 0.0f, -1.0f});
+            mesh->uvs.push_back({x > 0.0f ? 1.0f : 0.0f, (row.y - rows[0].y) / (rows[4].y - rows[0].y)});
+            mesh->colors.push_back(row.color);
+        }
+    // Row r's left and right corners are 2r and 2r + 1; clockwise seen from the front (-z).
+    for (std::uint32_t r = 0; r + 1 < std::size(rows); ++r) {
+        const std::uint32_t a = 2 * r;
+        for (const std::uint32_t i : {a, a + 2, a + 3, a, a + 3, a + 1})
+            mesh->indices.push_back(i);
+    }
+    return mesh;
 }
 
 }  // namespace
@@ -132,11 +166,13 @@ engine::Object& BuildSky(int location) {
     sky.GetTransform().SetPosition({kSkyDistance, 0.0f, 0.0f});
     sky.GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});
 
-    // The horizon's haze on the object itself: the sky's renderer that the weather rig may repaint.
-    auto& haze = sky.AddComponent<engine::MeshRenderer>();
-    haze.SetMesh(engine::Mesh::Quad(2600.0f, 240.0f));
-    haze.SetSharedMaterial(FlatMaterial(look.haze));
-    AddQuad(sky, "Band", {2600.0f, 240.0f}, {0.0f, 240.0f, 8.0f}, FlatMaterial(look.band));
+    // The sky on the object itself (the renderer the weather rig may repaint): one sheet fading from the
+    // horizon's haze up into the sky's colour, drawn after the world wherever nothing covers it.
+    auto& gradient = sky.AddComponent<engine::MeshRenderer>();
+    gradient.SetMesh(SkySheet(look));
+    auto material = FlatMaterial(engine::Color(1.0f));
+    material->SetRenderQueue(engine::Material::SkyQueue);
+    gradient.SetSharedMaterial(std::move(material));
     const bool night = location == 3;
     engine::Object& disc = Child(sky, night ? "Moon" : "Sun", {-160.0f, night ? 100.0f : 115.0f, -2.0f});
     AddCylinder(disc, "Disc", night ? 16.0f : 22.0f, 1.0f, {}, FlatMaterial(look.disc))
@@ -144,8 +180,10 @@ engine::Object& BuildSky(int location) {
         .SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     Backdrop(sky, location);
     // Under the backdrop, so the world has no edge beyond the road's last block.
-    AddBox(sky, "FarGround", {2600.0f, 0.1f, 700.0f}, {0.0f, -0.3f, -350.0f},
-           LitMaterial(LookOf(location).ground));
+    BoxBatch farGround;
+    farGround.AddPanel(LookOf(location).ground, {2600.0f, 0.0f, 700.0f}, {0.0f, -0.25f, -350.0f},
+                       {0.0f, 1.0f, 0.0f}, BoxBatch::Look::Lit);
+    farGround.Build(sky, "FarGround");
 
     // The renderer bends the backdrop with the world, so it follows only the camera's x.
     auto& mover = sky.AddComponent<PlaneMover>();

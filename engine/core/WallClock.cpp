@@ -9,10 +9,14 @@ WallClock::TimePoint WallClock::Now() {
 }
 
 std::chrono::seconds WallClock::UtcOffset() {
+    return UtcOffsetAt(Now());
+}
+
+std::chrono::seconds WallClock::UtcOffsetAt(TimePoint when) {
     if (offset_) return *offset_;
-    std::time_t now = std::chrono::system_clock::to_time_t(Now());
+    std::time_t at = std::chrono::system_clock::to_time_t(when);
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&at, &local);
     return std::chrono::seconds(local.tm_gmtoff);
 }
 

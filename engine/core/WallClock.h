@@ -13,6 +13,8 @@ public:
     static TimePoint Now();
     // Local time of the device minus UTC.
     static std::chrono::seconds UtcOffset();
+    // Local time minus UTC at another moment, by the zone's rules for that date (daylight saving included).
+    static std::chrono::seconds UtcOffsetAt(TimePoint when);
 
     static void SetFixed(TimePoint now) { fixed_ = now; }
     static void Advance(std::chrono::seconds by);

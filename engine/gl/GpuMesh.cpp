@@ -1,5 +1,6 @@
 #include "engine/gl/GpuMesh.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine::gl {
@@ -48,6 +49,25 @@ void GpuMesh::Upload(const std::vector<Vertex>& vertices, const std::vector<std:
                  usage);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), usage);
+    glBindVertexArray(0);
+    count_ = static_cast<GLsizei>(indices.size());
+    vertexCapacity_ = vertices.size();
+    indexCapacity_ = indices.size();
+}
+
+void GpuMesh::Update(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+    if (vertices.size() > vertexCapacity_ || indices.size() > indexCapacity_) {
+        // Room to grow, so that a text one glyph longer does not reallocate again.
+        std::vector<Vertex> roomyVertices(std::max(vertices.size(), vertexCapacity_) * 3 / 2 + 16);
+        std::vector<std::uint32_t> roomyIndices(std::max(indices.size(), indexCapacity_) * 3 / 2 + 24);
+        Upload(roomyVertices, roomyIndices, true);
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                    vertices.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data());
     glBindVertexArray(0);
     count_ = static_cast<GLsizei>(indices.size());
 }

@@ -29,6 +29,8 @@ public:
 
     void Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
                 bool dynamic = false);
+    // Refills the buffers in place, growing them only when the new contents do not fit.
+    void Update(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
     void Draw(GLenum mode = GL_TRIANGLES) const;
     // Draws the first `count` indices.
     void Draw(GLenum mode, GLsizei count) const;
@@ -39,6 +41,26 @@ private:
     GLuint vbo_ = 0;
     GLuint ibo_ = 0;
     GLsizei count_ = 0;
+    std::size_t vertexCapacity_ = 0;
+    std::size_t indexCapacity_ = 0;
+};
+
+// Geometry refilled every frame or so (merged draws, changing texts): a few meshes taken in turn, so that
+// the one refilled was drawn frames ago and the software renderer need not finish it first.
+class GpuMeshRing {
+public:
+    // Fills the next mesh of the ring and returns it.
+    const GpuMesh& Fill(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+        slot_ = (slot_ + 1) % kSlots;
+        meshes_[slot_].Update(vertices, indices);
+        return meshes_[slot_];
+    }
+    const GpuMesh& Current() const { return meshes_[slot_]; }
+
+private:
+    static constexpr std::size_t kSlots = 3;
+    GpuMesh meshes_[kSlots];
+    std::size_t slot_ = 0;
 };
 
 }  // namespace engine::gl

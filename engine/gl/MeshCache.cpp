@@ -23,7 +23,7 @@ std::uint64_t Bits(const glm::vec3& v) {
 
 std::uint64_t MeshCache::Fingerprint(const Mesh& mesh) {
     std::uint64_t hash = Mix(Mix(Mix(0, mesh.vertices.size()), mesh.indices.size()), mesh.normals.size());
-    hash = Mix(hash, mesh.uvs.size());
+    hash = Mix(Mix(hash, mesh.uvs.size()), mesh.colors.size());
     const std::size_t n = mesh.vertices.size();
     const std::size_t step = n > 32 ? n / 32 : 1;
     for (std::size_t i = 0; i < n; i += step)
@@ -37,6 +37,7 @@ std::vector<Vertex> MeshCache::Vertices(const Mesh& mesh) {
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i].position = mesh.vertices[i];
         if (!mesh.uvs.empty()) vertices[i].uv = mesh.uvs[i];
+        if (!mesh.colors.empty()) vertices[i].tint = mesh.colors[i];
     }
     if (!mesh.normals.empty()) {
         for (std::size_t i = 0; i < vertices.size(); ++i)
@@ -64,6 +65,7 @@ std::vector<Vertex> MeshCache::Vertices(const Mesh& mesh) {
 
 void MeshCache::Subdivide(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, glm::vec3 ahead,
                           float maxEdge, std::size_t maxTriangles) {
+    const std::size_t start = indices.size() / 3;
     while (true) {
         const auto longEdge = [&](std::uint32_t a, std::uint32_t b) {
             return std::abs(glm::dot(vertices[a].position - vertices[b].position, ahead)) > maxEdge;
@@ -73,7 +75,7 @@ void MeshCache::Subdivide(std::vector<Vertex>& vertices, std::vector<std::uint32
         for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
             for (int e = 0; e < 3; ++e)
                 if (longEdge(indices[t + e], indices[t + (e + 1) % 3])) ++splits;
-        if (splits == 0 || indices.size() / 3 + splits > maxTriangles) return;
+        if (splits == 0 || indices.size() / 3 + splits > start + maxTriangles) return;
 
         std::unordered_map<std::uint64_t, std::uint32_t> middles;
         const auto middle = [&](std::uint32_t a, std::uint32_t b) {
@@ -140,17 +142,29 @@ void MeshCache::Subdivide(std::vector<Vertex>& vertices, std::vector<std::uint32
     }
 }
 
+const Bounds& MeshCache::BoundsOf(const std::shared_ptr<Mesh>& mesh, std::uint64_t fingerprint) {
+    Shape& shape = shapes_[mesh.get()];
+    shape.lastUsed = frame_;
+    if (shape.mesh.lock() != mesh || shape.fingerprint != fingerprint || !shape.known) {
+        shape.mesh = mesh;
+        shape.fingerprint = fingerprint;
+        shape.bounds = mesh->LocalBounds();
+        shape.known = true;
+    }
+    return shape.bounds;
+}
+
 const MeshCache::Uploaded* MeshCache::Get(const std::shared_ptr<Mesh>& mesh, glm::vec3 ahead) {
     if (!mesh) return nullptr;
+    const std::uint64_t fingerprint = Fingerprint(*mesh);
     // A mesh that is short along the way needs no cuts, whichever way it turns: one copy serves them all.
-    const Bounds bounds = mesh->LocalBounds();
+    const Bounds& bounds = BoundsOf(mesh, fingerprint);
     if (2.0f * glm::dot(bounds.extents, glm::abs(ahead)) <= MaxEdge) ahead = glm::vec3(0.0f);
     // Nearby directions share a copy, so a camera that turns a little does not cut the mesh again.
     const glm::ivec3 quantised(glm::round(ahead * 4.0f));
     ahead = glm::vec3(quantised) / 4.0f;
     Entry& entry = entries_[{mesh.get(), quantised}];
     entry.lastUsed = frame_;
-    const std::uint64_t fingerprint = Fingerprint(*mesh);
     // The same address may now hold another mesh, or the mesh may have been edited.
     if (entry.mesh.lock() != mesh || entry.fingerprint != fingerprint || (!entry.gpu && entry.valid)) {
         entry.mesh = mesh;
@@ -174,9 +188,11 @@ const MeshCache::Uploaded* MeshCache::Get(const std::shared_ptr<Mesh>& mesh, glm
 
 void MeshCache::Prune(std::uint64_t frame, std::uint64_t idleFrames) {
     frame_ = frame;
-    std::erase_if(entries_, [&](const auto& item) {
+    const auto stale = [&](const auto& item) {
         return item.second.mesh.expired() || frame - item.second.lastUsed > idleFrames;
-    });
+    };
+    std::erase_if(entries_, stale);
+    std::erase_if(shapes_, stale);
 }
 
 }  // namespace engine::gl

@@ -42,14 +42,25 @@ public:
     // Vertices as uploaded: missing normals are made from the triangles, missing uvs are zero.
     static std::vector<Vertex> Vertices(const Mesh& mesh);
     // Splits every edge reaching further than `maxEdge` along `ahead` (see Get) at its middle, pass after
-    // pass, keeping neighbours joined (an edge is split for both triangles or for neither); stops before the
-    // mesh grows past `maxTriangles`.
+    // pass, keeping neighbours joined (an edge is split for both triangles or for neither); stops before it
+    // has added more than `maxTriangles` (a merged roadside of thousands still gets its long rails cut).
     static void Subdivide(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, glm::vec3 ahead,
                           float maxEdge, std::size_t maxTriangles);
     // A cheap fingerprint of a mesh's sizes and a sample of its vertices.
     static std::uint64_t Fingerprint(const Mesh& mesh);
 
 private:
+    // A mesh's bounds, measured again only when its fingerprint changes: walking every vertex of every
+    // mesh for every camera each frame costs more than drawing the small ones.
+    struct Shape {
+        std::weak_ptr<Mesh> mesh;
+        Bounds bounds;
+        std::uint64_t fingerprint = 0;
+        std::uint64_t lastUsed = 0;
+        bool known = false;
+    };
+    const Bounds& BoundsOf(const std::shared_ptr<Mesh>& mesh, std::uint64_t fingerprint);
+
     struct Entry {
         std::weak_ptr<Mesh> mesh;
         std::unique_ptr<Uploaded> gpu;
@@ -72,6 +83,7 @@ private:
         }
     };
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::unordered_map<const Mesh*, Shape> shapes_;
     std::uint64_t frame_ = 0;
 };
 

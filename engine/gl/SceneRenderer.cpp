@@ -141,6 +141,7 @@ void SceneRenderer::Draw(int width, int height, double seconds) {
     glCullFace(GL_BACK);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    PrepareTexts();
     const bool graded = grading_.Begin(width, height);
     if (!graded) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -165,6 +166,15 @@ void SceneRenderer::Draw(int width, int height, double seconds) {
     if (graded) grading_.End();
     DrawCanvases(width, height);
     glBindVertexArray(0);
+}
+
+void SceneRenderer::PrepareTexts() {
+    // New glyphs go into the atlas before anything is drawn: writing to a texture that queued draws still
+    // read makes the software renderer finish them first.
+    for (const Graphic* graphic : Graphic::WorldInDrawOrder())
+        if (const auto* text = dynamic_cast<const TextMesh*>(graphic); text && graphic->color.a > 0.0f)
+            texts_.Get(*text);
+    atlas_.Flush();
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double seconds) {
@@ -220,7 +230,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
 
     std::vector<Item> opaque;
     std::vector<Item> blended;
-    Collect(camera, frame, opaque, blended);
+    std::vector<Item> sky;
+    Collect(camera, frame, opaque, blended, sky);
     // Near first, so hidden surfaces fail the depth test before they are shaded.
     std::stable_sort(opaque.begin(), opaque.end(),
                      [](const Item& a, const Item& b) { return a.depth < b.depth; });
@@ -251,6 +262,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     DrawBatches();
     for (const Item* item : alone)
         DrawItem(*item, true);
+    // The sky last among the opaque: it is drawn only where nothing stands in front of it.
+    for (const Item& item : sky)
+        DrawItem(item, true);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     for (const Item& item : blended) {
@@ -330,7 +344,7 @@ bool SceneRenderer::Visible(const Frame& frame, const glm::vec3& centre, float r
 }
 
 void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vector<Item>& opaque,
-                            std::vector<Item>& blended) {
+                            std::vector<Item>& blended, std::vector<Item>& sky) {
     const LayerMask mask = camera.CullingMask();
     static const Material kDefaultMaterial;
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
@@ -367,7 +381,10 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
         for (const auto& material : materials) {
             const Material& used = material ? *material : kDefaultMaterial;
             item.look = LookOf(used, frame);
-            (IsBlended(used) ? blended : opaque).push_back(item);
+            if (IsBlended(used))
+                blended.push_back(item);
+            else
+                (used.RenderQueue() >= Material::SkyQueue ? sky : opaque).push_back(item);
         }
     }
     const std::vector<Graphic*> graphics = Graphic::WorldInDrawOrder();
@@ -381,9 +398,16 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
         item.sequence = i;
         item.model = object.GetTransform().LocalToWorld();
         item.depth = (frame.view * item.model[3]).z;
+        // The rectangle the graphic covers in its own space, to leave it out when the camera cannot see it.
+        glm::vec2 lo(-0.5f);
+        glm::vec2 hi(0.5f);
         if (const auto* text = dynamic_cast<const TextMesh*>(graphic)) {
             item.kind = Item::Kind::Text;
-            item.mesh = texts_.Get(*text);
+            const TextMeshes::Shown* shown = texts_.Get(*text);
+            if (!shown) continue;
+            item.mesh = shown->mesh;
+            lo = shown->lo;
+            hi = shown->hi;
             item.look.texture = atlas_.Texture();
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(graphic)) {
             item.kind = Item::Kind::Sprite;
@@ -395,7 +419,14 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
             item.model = glm::scale(item.model, glm::vec3(sprite->flipX ? -size.x : size.x,
                                                           sprite->flipY ? -size.y : size.y, 1.0f));
         }
-        if (item.mesh) blended.push_back(item);
+        if (!item.mesh) continue;
+        const glm::vec3 centre(item.model * glm::vec4((lo + hi) * 0.5f, 0.0f, 1.0f));
+        const float radius = glm::length(glm::vec3(item.model * glm::vec4((hi - lo) * 0.5f, 0.0f, 0.0f)));
+        if (!Visible(frame, centre, radius)) {
+            ++counts_.culled;
+            continue;
+        }
+        blended.push_back(item);
     }
 }
 
@@ -470,7 +501,7 @@ void SceneRenderer::Merge(const Item& item) {
     auto batch = std::find_if(batches_.begin(), batches_.end(),
                               [&](const Batch& b) { return b.texture == look.texture && b.lit == look.lit; });
     if (batch == batches_.end()) {
-        batches_.push_back({look.texture, look.lit, {}, {}, std::make_unique<GpuMesh>()});
+        batches_.push_back({look.texture, look.lit, {}, {}, std::make_unique<GpuMeshRing>()});
         batch = batches_.end() - 1;
     }
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
@@ -501,18 +532,15 @@ void SceneRenderer::DrawBatches() {
     Look plain;
     for (Batch& batch : batches_) {
         if (batch.indices.empty()) continue;
-        // Fresh buffers every frame: refilling the last frame's would wait until the software renderer has
-        // finished drawing them.
-        batch.mesh = std::make_unique<GpuMesh>();
-        batch.mesh->Upload(batch.vertices, batch.indices, true);
+        const GpuMesh& mesh = batch.meshes->Fill(batch.vertices, batch.indices);
         glUniformMatrix4fv(at.model, 1, GL_FALSE, glm::value_ptr(identity));
         glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
         plain.texture = batch.texture;
         plain.lit = batch.lit;
         ApplyLook(plain);
-        batch.mesh->Draw();
+        mesh.Draw();
         ++counts_.drawCalls;
-        counts_.triangles += batch.mesh->IndexCount() / 3;
+        counts_.triangles += mesh.IndexCount() / 3;
     }
 }
 
@@ -567,8 +595,9 @@ void SceneRenderer::DrawCanvasElement(const Transform& element, const glm::mat4&
         look.color = graphic->color;
         ApplyLook(look);
         if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-            const GpuMesh* mesh = texts_.Get(*text, local);
-            if (!mesh) continue;
+            const TextMeshes::Shown* shown = texts_.Get(*text, local);
+            if (!shown) continue;
+            const GpuMesh* mesh = shown->mesh;
             atlas_.Flush();
             glUniformMatrix4fv(at.model, 1, GL_FALSE, glm::value_ptr(model));
             glUniform1i(at.textureMode, static_cast<int>(SurfaceShader::TextureMode::Coverage));

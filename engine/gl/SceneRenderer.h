@@ -74,11 +74,12 @@ private:
         bool lit = false;
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
-        std::unique_ptr<GpuMesh> mesh;
+        std::unique_ptr<GpuMeshRing> meshes;
     };
     void DrawCamera(const Camera& camera, bool weather, double seconds);
+    void PrepareTexts();
     void Collect(const Camera& camera, const Frame& frame, std::vector<Item>& opaque,
-                 std::vector<Item>& blended);
+                 std::vector<Item>& blended, std::vector<Item>& sky);
     bool Visible(const Frame& frame, const glm::vec3& centre, float radius) const;
     Look LookOf(const Material& material, const Frame& frame);
     void ApplyLook(const Look& look);

@@ -41,7 +41,7 @@ void TextMeshes::AppendQuads(const TextBlock& block, float scale, glm::vec2 orig
     }
 }
 
-const GpuMesh* TextMeshes::Get(const TextMesh& text) {
+const TextMeshes::Shown* TextMeshes::Get(const TextMesh& text) {
     const float fontSize = static_cast<float>(text.fontSize > 0 ? text.fontSize : FontFaces::DefaultFontSize);
     const float scale = text.characterSize * fontSize / static_cast<float>(FontFaces::ReferencePixels);
     std::string key = text.text;
@@ -55,7 +55,7 @@ const GpuMesh* TextMeshes::Get(const TextMesh& text) {
                  nullptr);
 }
 
-const GpuMesh* TextMeshes::Get(const Text& text, const Rect& rect) {
+const TextMeshes::Shown* TextMeshes::Get(const Text& text, const Rect& rect) {
     const float fontSize = static_cast<float>(text.fontSize > 0 ? text.fontSize : FontFaces::DefaultFontSize);
     const float scale = fontSize / static_cast<float>(FontFaces::ReferencePixels);
     std::string key = text.text;
@@ -71,13 +71,13 @@ const GpuMesh* TextMeshes::Get(const Text& text, const Rect& rect) {
                  &rect);
 }
 
-const GpuMesh* TextMeshes::Build(const Graphic& owner, std::string key, const std::string& text, bool rich,
-                                 const std::string& font, float scale, const TextStyle& style,
-                                 TextAnchor anchor, const Rect* rect) {
+const TextMeshes::Shown* TextMeshes::Build(const Graphic& owner, std::string key, const std::string& text,
+                                           bool rich, const std::string& font, float scale,
+                                           const TextStyle& style, TextAnchor anchor, const Rect* rect) {
     Entry& entry = entries_[&owner];
     entry.lastUsed = frame_;
     if (entry.owner.Get() == &owner && entry.key == key && entry.generation == atlas_.Generation())
-        return entry.empty ? nullptr : entry.mesh.get();
+        return entry.empty ? nullptr : &entry.shown;
 
     const TextBlock block = layout_.Lay(font, ParseRichText(text, rich), style);
     const glm::vec2 size = block.size * scale;
@@ -100,14 +100,23 @@ const GpuMesh* TextMeshes::Build(const Graphic& owner, std::string key, const st
         AppendQuads(block, scale, origin, vertices_, indices_);
         if (generation == atlas_.Generation()) break;
     }
-    // New buffers rather than refilled ones, which the renderer may still be drawing from.
-    entry.mesh = std::make_unique<GpuMesh>();
-    entry.mesh->Upload(vertices_, indices_, true);
+    // A text that changes (the score) refills buffers it drew from frames ago instead of making new ones.
+    if (!entry.meshes) entry.meshes = std::make_unique<GpuMeshRing>();
+    entry.shown.mesh = &entry.meshes->Fill(vertices_, indices_);
+    entry.shown.lo = glm::vec2(0.0f);
+    entry.shown.hi = glm::vec2(0.0f);
+    if (!vertices_.empty()) {
+        entry.shown.lo = entry.shown.hi = glm::vec2(vertices_.front().position);
+        for (const Vertex& v : vertices_) {
+            entry.shown.lo = glm::min(entry.shown.lo, glm::vec2(v.position));
+            entry.shown.hi = glm::max(entry.shown.hi, glm::vec2(v.position));
+        }
+    }
     entry.owner = const_cast<Graphic*>(&owner);
     entry.key = std::move(key);
     entry.generation = atlas_.Generation();
     entry.empty = indices_.empty();
-    return entry.empty ? nullptr : entry.mesh.get();
+    return entry.empty ? nullptr : &entry.shown;
 }
 
 void TextMeshes::Prune(std::uint64_t frame, std::uint64_t idleFrames) {

@@ -22,9 +22,15 @@ class TextMeshes {
 public:
     TextMeshes(TextLayout& layout, GlyphAtlas& atlas);
 
+    // A text's quads and the rectangle they cover in its own space (z = 0).
+    struct Shown {
+        const GpuMesh* mesh = nullptr;
+        glm::vec2 lo{0.0f};
+        glm::vec2 hi{0.0f};
+    };
     // Null when there is nothing to draw.
-    const GpuMesh* Get(const TextMesh& text);
-    const GpuMesh* Get(const Text& text, const Rect& rect);
+    const Shown* Get(const TextMesh& text);
+    const Shown* Get(const Text& text, const Rect& rect);
     void Prune(std::uint64_t frame, std::uint64_t idleFrames = 120);
 
     // Appends the quads of a block laid out with TextLayout: `scale` units per reference pixel, the
@@ -38,12 +44,13 @@ private:
         std::string key;
         std::uint64_t generation = 0;
         std::uint64_t lastUsed = 0;
-        std::unique_ptr<GpuMesh> mesh;
+        std::unique_ptr<GpuMeshRing> meshes;
+        Shown shown;
         bool empty = true;
     };
-    const GpuMesh* Build(const Graphic& owner, std::string key, const std::string& text, bool rich,
-                         const std::string& font, float scale, const TextStyle& style, TextAnchor anchor,
-                         const Rect* rect);
+    const Shown* Build(const Graphic& owner, std::string key, const std::string& text, bool rich,
+                       const std::string& font, float scale, const TextStyle& style, TextAnchor anchor,
+                       const Rect* rect);
 
     TextLayout& layout_;
     GlyphAtlas& atlas_;

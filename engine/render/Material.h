@@ -30,6 +30,9 @@ public:
     };
     // Draw order of materials: opaque geometry first, blended ones (3000 and up) after, back to front.
     static constexpr int GeometryQueue = 2000;
+    // Opaque, but drawn after the rest of the opaque world (the sky): the depth test then leaves it only
+    // the pixels nothing else covers.
+    static constexpr int SkyQueue = 2500;
     static constexpr int TransparentQueue = 3000;
 
     explicit Material(std::string shader = "Standard") : shader_(std::move(shader)) {}

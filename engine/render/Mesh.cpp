@@ -42,6 +42,7 @@ bool Mesh::IsValid() const {
     if (indices.size() % 3 != 0) return false;
     if (!normals.empty() && normals.size() != vertices.size()) return false;
     if (!uvs.empty() && uvs.size() != vertices.size()) return false;
+    if (!colors.empty() && colors.size() != vertices.size()) return false;
     return std::all_of(indices.begin(), indices.end(),
                        [this](std::uint32_t i) { return i < vertices.size(); });
 }

@@ -19,11 +19,14 @@ struct Mesh {
     // Empty, or one per vertex.
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
+    // Empty, or one per vertex: a colour each vertex multiplies its material's colour by, so that one mesh
+    // of many colours draws at once.
+    std::vector<glm::vec4> colors;
     std::vector<std::uint32_t> indices;
 
     Bounds LocalBounds() const;
-    // Whole triangles, indices inside the vertex list, normals and uvs empty or one per vertex: what a
-    // backend checks before it uploads a mesh.
+    // Whole triangles, indices inside the vertex list, normals, uvs and colours empty or one per vertex: what
+    // a backend checks before it uploads a mesh.
     bool IsValid() const;
 
     static std::shared_ptr<Mesh> Box(const glm::vec3& size);

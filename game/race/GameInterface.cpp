@@ -15,6 +15,7 @@
 #include "game/frame/Global.h"
 #include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/frame/SoundManager.h"
+#include "game/race/CarCamera.h"
 #include "game/race/EngineSoundController.h"
 #include "game/race/FloatingText.h"
 #include "game/race/GameController.h"
@@ -274,6 +275,7 @@ void GameInterface::EnablingInterface() {
     Show(swipe, s == 2);
     Show(hornButton, true);
     Show(pauseButton, true);
+    Show(cameraButton, true);
     Show(statistics, true);
     isInterfaceReady = true;
 }
@@ -287,6 +289,7 @@ void GameInterface::DisableInterface() {
     Show(swipe, false);
     Show(hornButton, false);
     Show(pauseButton, false);
+    Show(cameraButton, false);
     Show(statistics, false);
     isInterfaceReady = false;
 }
@@ -560,7 +563,14 @@ void GameInterface::ShowFloatingTextTimer(const std::string& count) {
 }
 
 void GameInterface::OpenReviveWindow() {
-    if (PlayerCarControl* car = PlayerCar()) car->GetObject().SetActive(false);
+    if (PlayerCarControl* car = PlayerCar()) {
+        // The cockpit camera rides in the car: it leaves the car first, or hiding the car switches it off.
+        if (GameController* race = Race())
+            if (CarCamera* camera = race->carCamera.Get();
+                camera && camera->GetTransform().IsChildOf(car->GetTransform()))
+                camera->GetTransform().SetParent(&race->GetTransform(), true);
+        car->GetObject().SetActive(false);
+    }
     DisableInterface();
     reviveOffered = true;
     // Without a revive offer in the scene there is nothing to revive with: the results follow at once.

@@ -52,6 +52,8 @@ public:
     engine::Ref<TurnButton> rightArrow;
     engine::Ref<SwipeController> swipe;
     engine::Ref<engine::Object> pauseButton;
+    // The button that switches between the chase and the cockpit view; hidden with the other controls.
+    engine::Ref<engine::Object> cameraButton;
     // The score and bonus group.
     engine::Ref<engine::Object> statistics;
 

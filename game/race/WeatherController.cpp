@@ -55,7 +55,10 @@ void WeatherController::Start() {
 void WeatherController::SetWeatherFx() {
     if (!EffectsOn()) return;
     const TSVManager* tables = TSVManager::instance.Get();
-    const int weather = tables ? tables->GetWeatherID(StageController::s_currentStageID) : 0;
+    // Only a story stage asks for weather: the stage id stays at the last stage played after the map, and
+    // a race of another mode must not take that stage's rain or snow.
+    const int weather =
+        tables && Global::isStoryMode ? tables->GetWeatherID(StageController::s_currentStageID) : 0;
     EnableRain(false);
     EnableSnow(false);
     if (weather == kSnow) EnableSnow(true);

@@ -11,7 +11,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/data/TSVManager.h"
+#include "game/frame/Global.h"
 #include "game/race/RoadGenerator.h"
+#include "game/race/StageController.h"
 #include "game/race/WeatherController.h"
 #include "platform/prefs/Prefs.h"
 
@@ -63,6 +66,27 @@ TEST_P(RaceWorldTest, RoadBlocksChainAheadOfTheCar) {
     EXPECT_GT(switches, 90);
 }
 
+// A location with wider lanes widens the road blocks; what stands beside the road keeps its shape and its
+// distance from the road's middle, and follows its block along the road.
+TEST_P(RaceWorldTest, WiderLanesWidenTheRoadButNotTheRoadside) {
+    RoadGenerator& road = content::BuildRoadBlocks(GetParam());
+    engine.Step();
+    const float widen = 4.2f / RoadGenerator::kAuthoredLineWidth;
+    RoadBlock& block = *road.roadBlocks.front();
+    engine::Transform& transform = block.GetTransform();
+    transform.SetLocalScale({1.0f, 1.0f, widen});
+    transform.SetPosition({777.0f, 0.0f, 0.0f});
+    engine.Step();
+
+    const engine::Object* side = engine::FindObject(block.GetObject().Name() + "Side");
+    ASSERT_NE(side, nullptr);
+    EXPECT_FLOAT_EQ(side->GetTransform().Position().x, 777.0f);
+    EXPECT_FLOAT_EQ(side->GetTransform().LossyScale().z, 1.0f);
+    const engine::Transform* barriers = transform.Find("Barriers");
+    ASSERT_NE(barriers, nullptr);
+    EXPECT_FLOAT_EQ(barriers->LossyScale().z, widen);
+}
+
 TEST_P(RaceWorldTest, SkyKeepsAheadOfTheCamera) {
     engine::Object& camera = engine::CreateObject("Camera");
     camera.SetTag("MainCamera");
@@ -95,6 +119,28 @@ TEST(WeatherRigTest, SnowShowsOnlyWithEffectsOn) {
     weather->UpdateFxSettings();
     EXPECT_EQ(engine::gl::Weather::snow, 0.0f);
     engine::gl::Weather::Reset();
+}
+
+// Stage 31 snows. Its id stays behind once the stage is over: a race of another mode gets no snow from it.
+TEST(WeatherRigTest, OnlyAStoryStageBringsItsWeather) {
+    platform::Prefs::Install(nullptr);
+    platform::Prefs::Current().SetInt(Global::PrefKeyNames::fxEnabled, 1);
+    engine::Engine engine;
+    engine::CreateObject("TSVManager").AddComponent<TSVManager>();
+    engine.Step();
+    StageController::s_currentStageID = 31;
+    for (const bool story : {true, false}) {
+        Global::isStoryMode = story;
+        engine::Object* rig = engine::Instantiate(content::WeatherRigTemplate());
+        ASSERT_NE(rig, nullptr);
+        engine.Step();
+        EXPECT_EQ(engine::gl::Weather::snow > 0.0f, story);
+        engine::Destroy(rig);
+        engine.Step();
+        engine::gl::Weather::Reset();
+    }
+    Global::isStoryMode = false;
+    StageController::s_currentStageID = 0;
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ protected:
         d.swipe = &Control<SwipeController>(root, "SwipePad", {-320, -160}, {640, 400});
         d.hornButton = &Control<GameBoolButton>(root, "Horn", {560, -60}, {120, 120});
         d.pauseButton = &Part(root, "PauseButton", {590, 310, 0});
+        d.cameraButton = &Part(root, "CameraButton", {590, 210, 0});
         engine::Object& statistics = Part(root, "Statistics");
         d.statistics = &statistics;
         d.pointsObject = &Part(statistics, "Points");

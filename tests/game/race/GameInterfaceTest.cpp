@@ -4,6 +4,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/input/ScriptedInput.h"
+#include "game/race/CarCamera.h"
 #include "game/race/DisplayRig.h"
 
 namespace {
@@ -309,8 +310,16 @@ TEST_F(GameInterfaceTest, NoPauseOnceTheRaceIsOver) {
     EXPECT_EQ(engine::Time::Scale(), 1.0f);
 }
 
+// The race camera rides in the car in the cockpit view: hiding the car at the race end must not switch the
+// camera off (a black screen); the view button goes with the other controls.
 TEST_F(GameInterfaceTest, TheRaceEndHidesCarAndControlsAndReachesTheResults) {
     GameInterface& d = MakeDisplay(1, 0);
+    engine::Object& eye = engine::CreateObject("RaceCamera");
+    eye.GetTransform().SetParent(&car->GetTransform(), false);
+    eye.AddComponent<engine::Camera>();
+    race->carCamera = &eye.AddComponent<CarCamera>();
+    engine.Step();
+    EXPECT_TRUE(d.cameraButton->ActiveSelf());
     car->isMoving = true;
     race->FinishGame();
     engine.Step();
@@ -320,6 +329,9 @@ TEST_F(GameInterfaceTest, TheRaceEndHidesCarAndControlsAndReachesTheResults) {
     EXPECT_FALSE(car->isMoving);
     EXPECT_FALSE(d.isInterfaceReady);
     EXPECT_FALSE(d.statistics->ActiveSelf());
+    EXPECT_FALSE(d.cameraButton->ActiveSelf());
+    EXPECT_TRUE(eye.ActiveInHierarchy());
+    EXPECT_FALSE(eye.GetTransform().IsChildOf(car->GetTransform()));
 }
 
 TEST(GameInterfaceNumbersTest, TruncatesAndWritesNumbersWithoutTrailingZeros) {
