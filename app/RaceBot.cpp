@@ -156,7 +156,9 @@ int RaceBot::ChooseLane(const PlayerCarControl& car) const {
     const int current = LaneAt(car);
     int target = targetLane_ >= 0 && targetLane_ < count ? targetLane_ : current;
     // Oncoming lanes are left alone (any touch there is a crash), unless the driver keeps to them.
-    const auto offSide = [this](int lane) { return lanes_[static_cast<std::size_t>(lane)].oncoming != oncomingSide_; };
+    const auto offSide = [this](int lane) {
+        return lanes_[static_cast<std::size_t>(lane)].oncoming != oncomingSide_;
+    };
     if (offSide(target)) target = current;
     if (lanes_[static_cast<std::size_t>(target)].clearSeconds >= kLeaveLaneSeconds && !offSide(target))
         return target;

@@ -21,8 +21,8 @@ public:
     // sensors when the race creates it.
     RaceBot(int steering, bool straight);
 
-    // With true the driver keeps to the oncoming lanes (two-way traffic) instead of leaving them alone: wrong-way
-    // driving and near misses of oncoming cars.
+    // With true the driver keeps to the oncoming lanes (two-way traffic) instead of leaving them alone:
+    // wrong-way driving and near misses of oncoming cars.
     void DriveOnOncomingSide(bool oncoming) { oncomingSide_ = oncoming; }
 
     // Reads the race after the last frame and queues the input of the coming one.

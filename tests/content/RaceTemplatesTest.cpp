@@ -116,7 +116,8 @@ TEST_F(RaceTemplatesTest, TheCarsExplosionBurstsAndClearsItselfAway) {
     EXPECT_GT(first->GetTransform().LocalScale().x, 1.0f) << "it swells";
     const auto* fireball = first->GetComponentInChildren<engine::MeshRenderer>();
     EXPECT_LT(fireball->SharedMaterial()->GetColor("_Color").a, 0.9f) << "and fades";
-    EXPECT_NE(fireball->SharedMaterial(), second->GetComponentInChildren<engine::MeshRenderer>()->SharedMaterial());
+    EXPECT_NE(fireball->SharedMaterial(),
+              second->GetComponentInChildren<engine::MeshRenderer>()->SharedMaterial());
     engine.Run(90);
     EXPECT_FALSE(blast) << "gone after a second and a half";
 }

@@ -21,16 +21,18 @@ public:
     explicit KillSwitchServer(std::string body, bool hold = false) : body_(std::move(body)), hold_(hold) {
         std::signal(SIGPIPE, SIG_IGN);
         server_.set_keep_alive_max_count(1);
-        server_.Get(std::string(ConfigDownloader::kKillSwitchPath), [this](const httplib::Request&, httplib::Response& response) {
-            std::unique_lock lock(mutex_);
-            released_.wait_for(lock, std::chrono::seconds(5), [this] { return !hold_; });
-            response.set_content(body_, "text/plain");
-        });
+        server_.Get(std::string(ConfigDownloader::kKillSwitchPath),
+                    [this](const httplib::Request&, httplib::Response& response) {
+                        std::unique_lock lock(mutex_);
+                        released_.wait_for(lock, std::chrono::seconds(5), [this] { return !hold_; });
+                        response.set_content(body_, "text/plain");
+                    });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running())
             std::this_thread::yield();
-        platform::http::Settings::Set(ConfigDownloader::kHostSetting, "http://127.0.0.1:" + std::to_string(port_));
+        platform::http::Settings::Set(ConfigDownloader::kHostSetting,
+                                      "http://127.0.0.1:" + std::to_string(port_));
     }
     ~KillSwitchServer() {
         {
