@@ -17,7 +17,9 @@ bool ParseBirthDate(const std::string& text, int& day, int& month, int& year) {
     return std::sscanf(text.c_str(), "%2d.%2d.%4d%c", &day, &month, &year, &tail) == 3;
 }
 
-bool LoaderGone() { return engine::FindObject("Loader", true) == nullptr; }
+bool LoaderGone() {
+    return engine::FindObject("Loader", true) == nullptr;
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ BootResult BootToMainMenu(engine::Engine& engine, const Options& options) {
     int day = 0;
     int month = 0;
     int year = 0;
-    if (!ParseBirthDate(options.birthDate, day, month, year)) return {false, "--birth-date must be DD.MM.YYYY"};
+    if (!ParseBirthDate(options.birthDate, day, month, year))
+        return {false, "--birth-date must be DD.MM.YYYY"};
     engine.Scenes().LoadNow(0);
     for (int frame = 0; frame < kBootFrameLimit; ++frame) {
         engine.Step();

@@ -57,7 +57,8 @@ const char* Usage() {
     return "usage: kolvo-drive [--headless] [--frames N] [--data-dir DIR] [--birth-date DD.MM.YYYY] "
            "[--offline]\n"
            "                   [--store ask|approve|cancel|fail|never] [--store-dir DIR]\n"
-           "                   [--lang ID] [--verbose] [--size WxH] [--fullscreen] [--no-vsync] [--stats]\n"
+           "                   [--lang ID] [--verbose] [--script FILE] [--size WxH] [--fullscreen] "
+           "[--no-vsync] [--stats]\n"
            "                   [--screenshot FILE.png --frames N]\n";
 }
 
@@ -95,6 +96,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.birthDate = std::string(*v);
+        } else if (arg == "--script") {
+            auto v = value();
+            if (!v || v->empty()) {
+                error = "--script needs a file";
+                return std::nullopt;
+            }
+            options.script = std::string(*v);
         } else if (arg == "--store") {
             auto v = value();
             if (!v || (*v != "ask" && *v != "approve" && *v != "cancel" && *v != "fail" && *v != "never")) {
@@ -146,6 +154,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
     }
     options.window.frames = options.extraFrames;
+    if (!options.script.empty() && !options.window.screenshot.empty()) {
+        error = "--script takes its screenshots with its own shot lines";
+        return std::nullopt;
+    }
     if (!options.window.screenshot.empty() && (options.headless || options.extraFrames == 0)) {
         error = "--screenshot needs the window and --frames N";
         return std::nullopt;

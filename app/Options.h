@@ -18,6 +18,8 @@ struct Options {
     // The store's receipts folder, instead of "store" in the data folder.
     std::string storeDir;
     bool verbose = false;
+    // --script FILE: the menu script to run once the main menu is reached (app/Script.h).
+    std::string script;
     // --lang ID: the language stored before start-up, as the language chooser would store it.
     std::string lang;
     // Without --headless: --size WxH, --fullscreen, --no-vsync, --stats, --screenshot FILE (with --frames N).

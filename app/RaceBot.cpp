@@ -12,6 +12,7 @@
 #include "game/race/GameInterface.h"
 #include "game/race/PlayerCarControl.h"
 #include "game/race/TrafficCar.h"
+#include "game/race/TutorialController.h"
 #include "game/race/input/MultiTouchManager.h"
 #include "game/race/input/SwipeController.h"
 #include "game/race/input/TurnButton.h"
@@ -39,7 +40,17 @@ constexpr float kButtonDeadBand = 0.03f;
 constexpr float kBrakeSeconds = 0.9f;
 constexpr float kReleaseBrakeSeconds = 1.5f;
 
-enum Finger : int { kLeftFinger = 1, kRightFinger = 2, kSwipeFinger = 3, kBrakeFinger = 4 };
+enum Finger : int {
+    kLeftFinger = 1,
+    kRightFinger = 2,
+    kSwipeFinger = 3,
+    kBrakeFinger = 4,
+    kThrottleFinger = 5,
+    kTapFinger = 6
+};
+constexpr int kTapFrames = 4;
+// A lesson press that has not moved the lesson on in this many frames is lifted and pressed again.
+constexpr int kLessonRetryFrames = 10;
 
 engine::Bounds BoundsOf(const CarController& car) {
     if (const engine::BoxCollider* collider = car.carCollider.Get()) return collider->WorldBounds();
@@ -84,6 +95,24 @@ RaceBot::RaceBot(int steering, bool straight) : steering_(steering), straight_(s
 void RaceBot::Drive() {
     const GameController* race = GameController::instance;
     if (!race || !race->playerObj || race->starting) return;
+    const GameInterface* display = GameInterface::instance;
+    if (display && display->paneControllsSelect && display->paneControllsSelect->ActiveInHierarchy()) {
+        static const char* const kChoices[] = {"SelectTilt", "SelectButtons", "SelectSwipe"};
+        if (engine::Transform* choice =
+                display->paneControllsSelect->GetTransform().Find(kChoices[std::clamp(steering_, 0, 2)]))
+            Tap(choice->GetObject());
+        return;
+    }
+    const TutorialController* lesson = display ? display->tutorialController.Get() : nullptr;
+    if (lesson && lesson->Running()) {
+        FollowLesson();
+        return;
+    }
+    if (lessonStep_ >= 0) {
+        ReleaseAll();
+        lessonStep_ = -1;
+    }
+    if (race->gameOver) return;
     const PlayerCarControl& car = *race->playerObj;
     float turn = 0.0f;
     if (!straight_) {
@@ -287,4 +316,89 @@ std::optional<glm::vec2> RaceBot::ScreenPixel(const glm::vec3& world) {
     if (!touch || !touch->interfaceCamera) return std::nullopt;
     const glm::vec3 screen = touch->interfaceCamera->WorldToScreenPoint(world);
     return glm::vec2(screen.x, screen.y);
+}
+
+bool RaceBot::Tap(const engine::Object& control) {
+    // A tap takes two frames and the button answers on the frame after: one at a time.
+    if (tapFramesLeft_ > 0) {
+        --tapFramesLeft_;
+        return false;
+    }
+    if (!control.ActiveInHierarchy()) return false;
+    const engine::BoxCollider* collider = control.GetComponent<engine::BoxCollider>();
+    const glm::vec3 center = collider ? collider->WorldBounds().center : control.GetTransform().Position();
+    const auto pixel = ScreenPixel(center);
+    if (!pixel) return false;
+    input_.TouchDown(kTapFinger, *pixel);
+    input_.TouchUp(kTapFinger, 1);
+    tapFramesLeft_ = kTapFrames;
+    return true;
+}
+
+void RaceBot::Throttle(bool want) {
+    if (want == throttleHeld_) return;
+    if (!want) {
+        input_.TouchUp(kThrottleFinger);
+        throttleHeld_ = false;
+        return;
+    }
+    const GameInterface* display = GameInterface::instance;
+    const GameBoolButton* throttle = display ? display->throttleButton.Get() : nullptr;
+    if (!throttle || !throttle->GetObject().ActiveInHierarchy()) return;
+    if (auto pixel = ScreenPixel(ControlCenter(*throttle))) {
+        input_.TouchDown(kThrottleFinger, *pixel);
+        throttleHeld_ = true;
+    }
+}
+
+void RaceBot::ReleaseAll() {
+    Brake(false);
+    Throttle(false);
+    PressTurnButtons(0.0f, 0.0f);
+    if (swipeDown_) {
+        input_.TouchUp(kSwipeFinger);
+        swipeDown_ = false;
+    }
+    Tilt(0.0f);
+}
+
+void RaceBot::FollowLesson() {
+    using Step = TutorialController::Step;
+    const TutorialController& lesson = *GameInterface::instance->tutorialController;
+    const Step step = lesson.CurrentStep();
+    if (static_cast<int>(step) != lessonStep_) {
+        ReleaseAll();
+        lessonStep_ = static_cast<int>(step);
+        lessonFrames_ = 0;
+    }
+    // A control answers only once the lesson has shown its step and switched it on.
+    if (lesson.tutorialMode != TutorialController::TutorialMode::wait) return;
+    if (++lessonFrames_ > kLessonRetryFrames) {
+        ReleaseAll();
+        lessonFrames_ = 0;
+        return;
+    }
+    switch (step) {
+        case Step::throttle:
+            Throttle(true);
+            break;
+        case Step::brake:
+        case Step::bigBrake:
+            Brake(true);
+            break;
+        case Step::tilt:
+            Tilt(1.0f);
+            break;
+        case Step::leftArrow:
+            PressTurnButtons(-1.0f, 0.0f);
+            break;
+        case Step::rightArrow:
+            PressTurnButtons(1.0f, 0.0f);
+            break;
+        case Step::swipe:
+            Swipe(1.0f);
+            break;
+        case Step::done:
+            break;
+    }
 }

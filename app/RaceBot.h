@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Object.h"
 #include "engine/input/ScriptedInput.h"
 
 class GameController;
@@ -25,8 +26,11 @@ public:
     // wrong-way driving and near misses of oncoming cars.
     void DriveOnOncomingSide(bool oncoming) { oncomingSide_ = oncoming; }
 
-    // Reads the race after the last frame and queues the input of the coming one.
+    // Reads the race after the last frame and queues the input of the coming one. It picks its steering on
+    // the control-choice pane and does what the lesson asks while the lesson runs.
     void Drive();
+    // A finger's tap on a control of the interface (down now, up next frame); false when it is not on screen.
+    bool Tap(const engine::Object& control);
 
 private:
     struct Lane {
@@ -51,6 +55,9 @@ private:
     void PressTurnButtons(float turn, float current);
     void Swipe(float turn);
     void Brake(bool want);
+    void Throttle(bool want);
+    void FollowLesson();
+    void ReleaseAll();
     // Pixels of a point of the interface, through the multi-touch camera; none without one.
     static std::optional<glm::vec2> ScreenPixel(const glm::vec3& world);
 
@@ -63,6 +70,11 @@ private:
     bool rightHeld_ = false;
     bool swipeDown_ = false;
     bool brakeHeld_ = false;
+    bool throttleHeld_ = false;
     float swipeStartX_ = 0.0f;
     bool oncomingSide_ = false;
+    // The lesson step being answered and for how many frames.
+    int lessonStep_ = -1;
+    int lessonFrames_ = 0;
+    int tapFramesLeft_ = 0;
 };

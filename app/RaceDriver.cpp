@@ -17,9 +17,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/data/TSVManager.h"
+#include "game/frame/DateTimeText.h"
 #include "game/frame/Global.h"
+#include "game/race/DailyQuest.h"
 #include "game/race/GameController.h"
+#include "game/race/GameInterface.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/RaceServices.h"
+#include "game/race/ResultBonusWindow.h"
+#include "game/race/ResultWindow.h"
+#include "game/race/ReviveWindow.h"
+#include "game/race/StageController.h"
+#include "game/race/StageSummary.h"
+#include "game/race/StarsController.h"
 #include "platform/device/Device.h"
 #include "platform/device/Sharing.h"
 #include "platform/files/Files.h"
@@ -34,10 +44,16 @@ constexpr int kLoadFrameLimit = 600;
 // A race without an end of its own (free_mode) and without --seconds stops after an hour.
 constexpr double kLongestRaceSeconds = 3600.0;
 
+// Simulated seconds the end of a race may take: the revive offer, the results flow and the count-up.
+constexpr double kEndWindowsSeconds = 60.0;
+constexpr int kSoft = 0;
+
 struct RaceResult {
     long frames = 0;
     double simSeconds = 0.0;
     std::string end;
+    bool revived = false;
+    int softBefore = 0;
 };
 
 bool Owned(Global::SceneType location) {
@@ -48,11 +64,21 @@ bool Owned(Global::SceneType location) {
 // The menu's own start of a race; the daily race draws an owned location as the menu does.
 void StartFromMenu(engine::Engine& engine, const RaceOptions& options) {
     Global::playModeType = options.mode;
-    Global::isStoryMode = false;
+    Global::isStoryMode = options.story;
     TSVManager& tables = *TSVManager::instance;
+    if (options.story) {
+        // The map's pin of the stage; its data outlives the menu in the current stage.
+        engine::Object& pin = engine::CreateObject("StagePin");
+        auto& stage = pin.AddComponent<StageController>();
+        stage.SetStageID(options.stage - 1);
+        stage.SelectStage();
+        Global::RemoveFuel(tables.GasCost(StageController::s_currentStageID));
+    }
     tables.CreateSpawnCarsTable();
     tables.CreateDifficultyData();
-    if (options.location) {
+    if (options.story) {
+        // The stage's own location, set when its pin was selected.
+    } else if (options.location) {
         Global::sceneType = *options.location;
     } else if (options.mode == Global::daily_race) {
         do {
@@ -61,7 +87,7 @@ void StartFromMenu(engine::Engine& engine, const RaceOptions& options) {
     } else {
         Global::sceneType = Global::suburbs;
     }
-    Global::sceneToLoad = content::kRaceScenes[Global::sceneType];
+    Global::sceneToLoad = GameInterface::RaceSceneName(Global::sceneType);
     Global::loadingOperation = engine.Scenes().LoadAsync("loader_scene");
     Global::IncreaseRacesPlayed();
 }
@@ -78,19 +104,80 @@ std::string EndOf(const GameController& race) {
     return "crash";
 }
 
+// The window of the results is open and done counting.
+bool ResultsSettled() {
+    const GameInterface* display = GameInterface::instance;
+    if (!display) return false;
+    const auto open = [](const engine::Ref<engine::Object>& window) {
+        return window && window->ActiveInHierarchy();
+    };
+    if (open(display->resultWindow))
+        if (const ResultWindow* window = display->resultWindow->GetComponent<ResultWindow>())
+            return !window->Counting();
+    if (open(display->resultSummary))
+        if (const StageSummary* summary = display->resultSummary->GetComponent<StageSummary>())
+            return summary->scorePhase == StageSummary::ScorePhase::none;
+    if (open(display->resultBonusWindow))
+        if (const ResultBonusWindow* window = display->resultBonusWindow->GetComponent<ResultBonusWindow>())
+            return window->scorePhase == ResultBonusWindow::ScorePhase::none;
+    return false;
+}
+
+// Answers the revive offer as the options ask: a tap on the chosen offer, or nothing (its countdown runs
+// out).
+void AnswerRevive(RaceBot& bot, RaceOptions::Revive revive) {
+    const GameInterface* display = GameInterface::instance;
+    const ReviveWindow* offer = display ? display->reviveWindow.Get() : nullptr;
+    if (!offer || !offer->GetObject().ActiveInHierarchy()) return;
+    if (offer->_Popup && offer->_Popup->GetObject().ActiveInHierarchy()) {
+        if (engine::Transform* ok = offer->_Popup->GetTransform().Find("OkButton")) bot.Tap(ok->GetObject());
+        return;
+    }
+    const engine::Ref<engine::Object>* button = nullptr;
+    switch (revive) {
+        case RaceOptions::Revive::hard:
+            button = &offer->_HardRevive;
+            break;
+        case RaceOptions::Revive::video:
+            button = &offer->_VideoRevive;
+            break;
+        case RaceOptions::Revive::free:
+            button = &offer->_TutorialRevive;
+            break;
+        case RaceOptions::Revive::none:
+            return;
+    }
+    if (*button) bot.Tap(**button);
+}
+
 // With a window the player drives and the race runs until the window closes (or its frame count is
-// reached): a race that ends stays on screen, in its end state, until the player leaves. Without one the bot
-// drives and the run stops at the race's end.
-RaceResult Drive(engine::Engine& engine, RaceBot& bot, double secondsLimit, WindowSession* window) {
+// reached): a race that ends stays on screen, in its end state and its windows, until the player leaves.
+// Without one the bot drives, answers the revive offer and the run stops once the results have settled.
+// The frames counted are the race's own, not those of its end.
+RaceResult Drive(engine::Engine& engine, RaceBot& bot, const RaceOptions& options, double secondsLimit,
+                 WindowSession* window) {
     const long frameLimit = static_cast<long>(secondsLimit / engine::Engine::DefaultFrameSeconds + 0.5);
+    const long endFrames = static_cast<long>(kEndWindowsSeconds / engine::Engine::DefaultFrameSeconds);
     RaceResult result;
     result.end = "seconds";
+    result.softBefore = RaceServices::GetMoney(kSoft);
     bool over = false;
-    while (result.frames < frameLimit) {
+    long stepped = 0;
+    long endedAt = 0;
+    while (true) {
         if (window && window->Done()) break;
-        if (!window) bot.Drive();
+        if (!over && result.frames >= frameLimit) break;
+        if (!window && over && stepped >= endedAt + endFrames) break;
+        if (!window) {
+            bot.Drive();
+            // One revive per run: a later end of the same race declines the offer.
+            if (over && !result.revived) AnswerRevive(bot, options.revive);
+        }
         engine.Step();
+        ++stepped;
         if (!over) ++result.frames;
+        // A video the driver chose plays for one frame and rewards.
+        if (RaceServices::StandIn().playing) RaceServices::FinishVideo();
         const GameController* race = GameController::instance;
         if (!race) {
             if (!over) result.end = "left";
@@ -99,8 +186,12 @@ RaceResult Drive(engine::Engine& engine, RaceBot& bot, double secondsLimit, Wind
         if (race->gameOver && !over) {
             result.end = EndOf(*race);
             over = true;
-            if (!window) break;
+            endedAt = stepped;
+        } else if (over && !race->gameOver) {
+            result.revived = true;
+            over = false;
         }
+        if (over && !window && ResultsSettled()) break;
     }
     result.simSeconds = static_cast<double>(result.frames) * engine::Engine::DefaultFrameSeconds;
     return result;
@@ -114,6 +205,20 @@ std::string Number(double value) {
     return text;
 }
 
+// The story stage's fields of the result line: the stage number, the stars won, whether it was won and
+// the missions reached.
+std::string StageFields(const RaceOptions& options) {
+    if (!options.story) return {};
+    const GameInterface* display = GameInterface::instance;
+    const StageSummary* summary =
+        display && display->resultSummary ? display->resultSummary->GetComponent<StageSummary>() : nullptr;
+    const bool shown = summary && display->resultSummary->ActiveInHierarchy();
+    return ",\"stage\":" + std::to_string(options.stage) +
+           ",\"stars\":" + std::to_string(shown ? summary->stars : 0) +
+           ",\"won\":" + (shown && summary->won ? "true" : "false") +
+           ",\"missions\":" + std::to_string(shown ? summary->missionsDone : 0);
+}
+
 std::string Describe(const RaceOptions& options, const RaceResult& result, double wallSeconds) {
     const GameController* race = GameController::instance;
     const PlayerCarControl* car = race ? race->playerObj.Get() : nullptr;
@@ -122,7 +227,8 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
     // In the modes that do not end on lives the count runs on below 0.
     const int livesLeft = std::max(PlayerCarControl::Life_amount - (result.end == "crash" ? 1 : 0), 0);
     static const char* const kModes[] = {"one_line", "two_line", "time_challenge", "free_mode", "daily_race"};
-    return std::string("{\"mode\":\"") + kModes[options.mode] +
+    const int soft = RaceServices::GetMoney(kSoft);
+    return std::string("{\"mode\":\"") + (options.story ? "story" : kModes[options.mode]) +
            "\",\"seed\":" + std::to_string(options.seed) + ",\"simSeconds\":" + Number(result.simSeconds) +
            ",\"frames\":" + std::to_string(result.frames) +
            ",\"score\":" + Number(race ? race->score : 0.0f) +
@@ -134,7 +240,9 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
            ",\"crashes\":" + std::to_string(race ? race->crashes : 0) +
            ",\"livesLeft\":" + std::to_string(livesLeft) +
            ",\"topSpeed\":" + Number(car ? car->maxSpeedInGame : 0.0f) + ",\"end\":\"" + result.end +
-           "\",\"wallSeconds\":" + Number(wallSeconds) + "}";
+           "\",\"cash\":" + std::to_string(soft - result.softBefore) + ",\"soft\":" + std::to_string(soft) +
+           ",\"revived\":" + (result.revived ? "true" : "false") + StageFields(options) +
+           ",\"wallSeconds\":" + Number(wallSeconds) + "}";
 }
 
 // From the main menu into the race and through it; prints the result line.
@@ -147,6 +255,20 @@ int PlayRace(engine::Engine& engine, const RaceOptions& options,
     engine::Random::Seed(options.seed);
     RaceBot bot(options.steering, options.straight);
     bot.DriveOnOncomingSide(options.oncoming);
+    // The map plays only unlocked stages (the first always is).
+    if (options.story && options.stage > 1 && StarsController::GetStars(options.stage - 1) < 0) {
+        std::fprintf(stderr, "error: story stage %d is locked\n", options.stage);
+        return 3;
+    }
+    if (!options.story && options.mode == Global::daily_race) {
+        // The menu's daily panel: once per calendar day.
+        if (const auto lock = DailyQuest::StoredLock()) {
+            std::fprintf(stderr, "error: the daily race is locked until %s\n",
+                         DateTimeText::Format(*lock).c_str());
+            return 3;
+        }
+        DailyQuest::Lock();
+    }
     StartFromMenu(engine, options);
     for (int frame = 0; frame < kLoadFrameLimit && !InRace(engine); ++frame)
         engine.Step();
@@ -155,7 +277,8 @@ int PlayRace(engine::Engine& engine, const RaceOptions& options,
         return 1;
     }
     const double limit = options.seconds > 0.0 ? options.seconds : kLongestRaceSeconds;
-    const RaceResult result = Drive(engine, bot, limit, window);
+    if (options.revive == RaceOptions::Revive::video) RaceServices::StandIn().ready = true;
+    const RaceResult result = Drive(engine, bot, options, limit, window);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("%s\n", Describe(options, result, wall).c_str());
     return result.end == "left" ? 1 : 0;

@@ -26,8 +26,10 @@ bool ParseNumber(std::string_view text, Number& value) {
 }  // namespace
 
 const char* RaceUsage() {
-    return "       kolvo-drive --headless --race one_line|two_line|time_challenge|free_mode|daily_race\n"
-           "                   [--location suburbs|desert|snow|night_city] [--steering tilt|buttons|swipe]\n"
+    return "       kolvo-drive --headless --race "
+           "one_line|two_line|time_challenge|free_mode|daily_race|story\n"
+           "                   [--stage N] [--location suburbs|desert|snow|night_city]\n"
+           "                   [--steering tilt|buttons|swipe] [--revive hard|video|free]\n"
            "                   [--seed N] [--seconds S] [--straight] [--oncoming]\n";
 }
 
@@ -42,7 +44,8 @@ std::optional<RaceOptions> ParseRaceOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--race" || arg == "--location" || arg == "--steering" ||
-                                arg == "--seed" || arg == "--seconds";
+                                arg == "--seed" || arg == "--seconds" || arg == "--stage" ||
+                                arg == "--revive";
         if (!takesValue) {
             if (arg == "--straight")
                 race.straight = true;
@@ -59,13 +62,14 @@ std::optional<RaceOptions> ParseRaceOptions(int argc, char** argv) {
         const std::string_view value = argv[++i];
         if (arg == "--race") {
             asked = true;
-            if (!Lookup<Global::PlayModeType>(value,
-                                              {{"one_line", Global::one_line},
-                                               {"two_line", Global::two_line},
-                                               {"time_challenge", Global::time_challenge},
-                                               {"free_mode", Global::free_mode},
-                                               {"daily_race", Global::daily_race}},
-                                              race.mode))
+            race.story = value == "story";
+            if (!race.story && !Lookup<Global::PlayModeType>(value,
+                                                             {{"one_line", Global::one_line},
+                                                              {"two_line", Global::two_line},
+                                                              {"time_challenge", Global::time_challenge},
+                                                              {"free_mode", Global::free_mode},
+                                                              {"daily_race", Global::daily_race}},
+                                                             race.mode))
                 fail("--race: unknown play mode " + std::string(value));
         } else if (arg == "--location") {
             Global::SceneType location = Global::suburbs;
@@ -81,6 +85,16 @@ std::optional<RaceOptions> ParseRaceOptions(int argc, char** argv) {
         } else if (arg == "--steering") {
             if (!Lookup<int>(value, {{"tilt", 0}, {"buttons", 1}, {"swipe", 2}}, race.steering))
                 fail("--steering: unknown control " + std::string(value));
+        } else if (arg == "--stage") {
+            if (!ParseNumber(value, race.stage) || race.stage < 1 || race.stage > 1000)
+                fail("--stage needs a stage number from 1");
+        } else if (arg == "--revive") {
+            if (!Lookup<RaceOptions::Revive>(value,
+                                             {{"hard", RaceOptions::Revive::hard},
+                                              {"video", RaceOptions::Revive::video},
+                                              {"free", RaceOptions::Revive::free}},
+                                             race.revive))
+                fail("--revive: unknown revive " + std::string(value));
         } else if (arg == "--seed") {
             if (!ParseNumber(value, race.seed)) fail("--seed needs a whole number from 0 to 4294967295");
         } else if (!ParseNumber(value, race.seconds) || !(race.seconds >= 0.0 && race.seconds <= 1.0e6)) {

@@ -1,6 +1,7 @@
 #pragma once
-// The command line of a headless race: kolvo-drive --headless --race MODE [--location L] [--steering S]
-// [--seed N] [--seconds S], with the program's other options alongside.
+// The command line of a headless race: kolvo-drive --headless --race MODE|story [--stage N] [--location L]
+// [--steering S] [--revive hard|video|free] [--seed N] [--seconds S], with the program's other options
+// alongside.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,12 @@ struct RaceOptions {
     bool straight = false;
     // A driver who keeps to the oncoming lanes of two-way traffic.
     bool oncoming = false;
+    // A story stage (its number as the map shows it, from 1) in place of the play mode.
+    bool story = false;
+    int stage = 1;
+    // The revive the driver takes when the race ends; none declines the offer.
+    enum class Revive { none, hard, video, free };
+    Revive revive = Revive::none;
     // Set when the arguments do not parse; the rest is then meaningless.
     std::string error;
 };

@@ -167,6 +167,14 @@ void WindowSession::Report(bool closing) {
     periodStart_ = Clock::now();
 }
 
+void WindowSession::RequestScreenshot(const std::string& file) {
+    backend_->RequestScreenshot(file);
+}
+
+const std::optional<std::string>& WindowSession::ScreenshotResult() const {
+    return backend_->ScreenshotResult();
+}
+
 int WindowSession::Finish() {
     if (!Ok()) return 1;
     backend_->Detach();

@@ -5,6 +5,7 @@
 // frame at the real frame time, until the window closes (or for a number of frames, then a screenshot).
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -44,6 +45,10 @@ public:
     bool Done() const { return done_; }
     // 0 when the screenshot (if any) was written, 1 otherwise; prints the closing statistics.
     int Finish();
+    // A screenshot at the end of the next frame, besides the one of the options; its result is empty until
+    // it was taken, then "" or the error.
+    void RequestScreenshot(const std::string& file);
+    const std::optional<std::string>& ScreenshotResult() const;
 
 private:
     WindowSession(engine::Engine& engine, const WindowOptions& options, bool pumpInFrame);

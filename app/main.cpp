@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/HeadlessBoot.h"
 #include "app/Options.h"
 #include "app/PlatformSetup.h"
 #include "app/RaceDriver.h"
+#include "app/Script.h"
 #include "app/WindowApp.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
@@ -26,9 +28,35 @@ void InstallStore(const Options& options) {
                                              ? platform::Files::PersistentDataPath() / "store"
                                              : std::filesystem::path(options.storeDir);
     auto installed = std::make_unique<store::Store>(store::PriceList::BuiltIn(), folder / "receipts.sqlite");
-    const std::string answer = !options.store.empty() ? options.store : options.headless ? "approve" : "ask";
+    // A script plays in a window nobody touches: it approves too.
+    const bool unattended = options.headless || !options.script.empty();
+    const std::string answer = !options.store.empty() ? options.store : unattended ? "approve" : "ask";
     installed->SetAnswer(*store::ParseAnswer(answer));
     store::Store::Install(std::move(installed));
+}
+
+// Boots to the main menu (in the window when there is one) and runs the menu script there.
+int RunScripted(engine::Engine& engine, const Options& options) {
+    std::optional<WindowSession> window;
+    if (!options.headless) {
+        WindowOptions view = options.window;
+        // The script plays; the window only shows it.
+        view.viewOnly = true;
+        view.frames = 0;
+        window.emplace(engine, view);
+        if (!window->Ok()) {
+            std::fprintf(stderr, "error: the window did not open: %s\n", window->Error().c_str());
+            return 1;
+        }
+    }
+    const BootResult boot = BootToMainMenu(engine, options);
+    int status = 1;
+    if (boot.reachedMenu)
+        status = RunScript(engine, options.script, window ? &*window : nullptr);
+    else
+        std::fprintf(stderr, "error: %s\n", boot.error.c_str());
+    if (window && window->Finish() != 0 && status == 0) status = 1;
+    return status;
 }
 
 }  // namespace
@@ -46,7 +74,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // A scripted window run (a screenshot) opens no browser.
-    platform::Sharing::SetHeadless(options->headless || !options->window.screenshot.empty());
+    platform::Sharing::SetHeadless(options->headless || !options->window.screenshot.empty() ||
+                                   !options->script.empty());
     InstallStore(*options);
     ApplyLanguage(*options);
 
@@ -55,7 +84,9 @@ int main(int argc, char** argv) {
         engine::Engine engine;
         engine.AddHook(engine::FramePhase::EndOfFrame, [] { platform::Prefs::Current().CommitFrame(); });
         content::Register(engine);
-        if (!options->headless) {
+        if (!options->script.empty()) {
+            status = RunScripted(engine, *options);
+        } else if (!options->headless) {
             status = RunWindow(engine, options->window);
         } else if (BootResult boot = BootToMainMenu(engine, *options); boot.reachedMenu) {
             engine.Run(options->extraFrames);
@@ -63,7 +94,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "error: %s\n", boot.error.c_str());
             status = 1;
         }
-        std::printf("%s\n", DescribeState(Global::loaderDone).c_str());
+        if (options->script.empty()) std::printf("%s\n", DescribeState(Global::loaderDone).c_str());
         engine.Quit();
     }
     platform::Prefs::Current().Save();

@@ -186,7 +186,7 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
     engine::TextMesh& clock = AddText(statistics, "ClockText",
                                       Zarn::Localization::LocalizationManager::GetText("race_clock", {"90"}),
                                       {0.0f, 320.0f, 0.0f}, kText * 1.2f);
-    clock.GetObject().AddComponent<Zarn::Localization::TMFontLabel>().display = &clock;
+    Zarn::Localization::TMFontLabel::Attach(clock);
     display.timeText = &clock;
     engine::Object& icon = Child(clock.GetObject(), "ClockIcon", {-90.0f, 0.0f, 0.0f});
     auto& sprite = icon.AddComponent<engine::SpriteRenderer>();

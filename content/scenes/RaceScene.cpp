@@ -2,6 +2,7 @@
 #include "content/race/RaceInterface.h"
 #include "content/race/RaceLook.h"
 #include "content/race/RaceRoad.h"
+#include "content/race/RaceWindows.h"
 #include "content/race/TrafficCarTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "content/world/RaceWorld.h"
@@ -69,7 +70,7 @@ void BuildRaceScene(int location) {
     race.trafficCars = TrafficCarTemplates();
     race.trafficCarLimit = kTrafficCarLimit;
 
-    BuildRaceInterface(race);
+    BuildRaceWindows(BuildRaceInterface(race), race);
     BuildRaceWorld(location, race);
 }
 

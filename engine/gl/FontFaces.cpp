@@ -1,5 +1,7 @@
 #include "engine/gl/FontFaces.h"
 
+#include <cstdio>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb-ft.h>
@@ -90,6 +92,11 @@ int FontFaces::FaceFor(const std::vector<int>& chain, char32_t codePoint) {
                                                         codePoint) != 0)
                         .first;
         if (found->second) return index;
+    }
+    if (missing_.insert(codePoint).second) {
+        char name[16];
+        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+        Log::Warning(std::string("no font face has a glyph for ") + name);
     }
     return chain.front();
 }

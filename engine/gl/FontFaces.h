@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 typedef struct FT_LibraryRec_* FT_Library;
@@ -60,6 +61,8 @@ private:
     std::unordered_map<std::string, std::vector<int>> chains_;
     // (face << 32 | code point) -> has the glyph.
     std::unordered_map<unsigned long long, bool> coverage_;
+    // Characters no face of their chain has, reported once each.
+    std::unordered_set<char32_t> missing_;
 };
 
 }  // namespace engine::gl

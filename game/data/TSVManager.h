@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/frame/Global.h"
+#include "game/race/StageMission.h"
 #include "platform/http/Handle.h"
 
 class TSVManager : public engine::Component {
@@ -190,6 +191,8 @@ public:
                 _AdSliderGID = "21", _AnimationsGID = "22", _CarRotationGID = "23", _AdsGID = "24";
 
     bool _IsDailyRewardReady = false;
+    // Stages whose gate distances and gate bonuses differ in length: raced without time gates.
+    std::vector<int> _StagesWithoutGates;
     bool _IsSteeringReady = false;
     bool _StarterPacksReady = false;
     bool _IsAdManagementReady = false;
@@ -386,6 +389,7 @@ public:
     Global::SceneType StageSceneType(int stageID) const;
     float StageInitTime(int stageID) const;
     float StageFinishDistance(int stageID) const;
+    // Empty for a stage whose two gate lists were rejected at load for their unequal lengths.
     std::vector<float> TimeGatesDistances(int stageID) const;
     std::vector<float> TimeGateBonus(int stageID) const;
     int GasCost(int stageID) const;
@@ -396,6 +400,10 @@ public:
     int GetTimeOfDay(int stageID) const;
     int GetWeatherID(int stageID) const;
     float GetRotationMultiplier(int stageId) const;
+
+    // The stage's near-miss and wrong-way missions ("overtake_mission", "wrong_way_mission" and rewards).
+    StageMission MissionOvertake(int stageID) const;
+    StageMission MissionWrongWay(int stageID) const;
 
     int GetStars(int stageID, float timeLeft) const;
     int GetReward(int stageID, int starsCount) const;
@@ -486,6 +494,7 @@ private:
     void OnSteeringLoaded();
     void OnBuyOrderLoaded();
     void OnCarRotationLoaded();
+    void OnStageDifficultyLoaded();
 
     // Row lookups: the first matching row, or (logged once per key) an empty row that reads "0" everywhere.
     const TSVData& ByKey(const std::vector<TSVData>& rows, const std::string& fileName, int key) const;

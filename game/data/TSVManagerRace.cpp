@@ -1,6 +1,7 @@
 // The race and stage tables: gearbox and brakes, score constants, camera, body tilt, world bending, idle
 // animations, story stages, missions, stars, finish offsets and the unused wheelie table.
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "game/data/TSVManager.h"
@@ -262,10 +263,30 @@ float TSVManager::StageFinishDistance(int stageID) const {
     return StageDifficultyEntry(stageID).GetFloat("finish_distance");
 }
 std::vector<float> TSVManager::TimeGatesDistances(int stageID) const {
+    if (std::find(_StagesWithoutGates.begin(), _StagesWithoutGates.end(), stageID) !=
+        _StagesWithoutGates.end())
+        return {};
     return StageDifficultyEntry(stageID).GetFloats("timepoint_distance", kList);
 }
 std::vector<float> TSVManager::TimeGateBonus(int stageID) const {
+    if (std::find(_StagesWithoutGates.begin(), _StagesWithoutGates.end(), stageID) !=
+        _StagesWithoutGates.end())
+        return {};
     return StageDifficultyEntry(stageID).GetFloats("timepoint_time", kList);
+}
+
+void TSVManager::OnStageDifficultyLoaded() {
+    _StagesWithoutGates.clear();
+    for (const TSVData& row : _StageDifficultyData) {
+        const int gates = row.GetValuesCount("timepoint_distance", kList);
+        const int bonuses = row.GetValuesCount("timepoint_time", kList);
+        if (gates == bonuses) continue;
+        engine::Log::Error(_StageDifficultyFileName + ", stage " + std::to_string(row.ID) + ": " +
+                           std::to_string(gates) + " gate distances in \"timepoint_distance\" but " +
+                           std::to_string(bonuses) +
+                           " gate times in \"timepoint_time\"; the stage is raced without time gates");
+        _StagesWithoutGates.push_back(row.ID);
+    }
 }
 int TSVManager::GasCost(int stageID) const {
     return StageDifficultyEntry(stageID).GetInt("gas_cost");
@@ -298,6 +319,18 @@ const TSVManager::TSVData& TSVManager::StageMissionsEntry(int id) const {
 
 const TSVManager::TSVData& TSVManager::StageStarsEntry(int id) const {
     return ByKey(_StageStarsData, _StageStarsFileName, id);
+}
+
+StageMission TSVManager::MissionOvertake(int stageID) const {
+    const TSVData& row = StageMissionsEntry(stageID);
+    return {StageMission::MissionType::OVERTAKE, row.GetInt("overtake_mission"),
+            row.GetInt("overtake_mission_reward")};
+}
+
+StageMission TSVManager::MissionWrongWay(int stageID) const {
+    const TSVData& row = StageMissionsEntry(stageID);
+    return {StageMission::MissionType::WRONG_WAY, row.GetFloat("wrong_way_mission"),
+            row.GetInt("wrong_way_mission_reward")};
 }
 
 int TSVManager::GetStars(int stageID, float timeLeft) const {

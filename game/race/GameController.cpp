@@ -21,6 +21,8 @@
 #include "game/race/GameInterface.h"
 #include "game/race/Logger.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/StageController.h"
+#include "game/race/TutorialController.h"
 #include "platform/prefs/Prefs.h"
 
 GameController* GameController::instance = nullptr;
@@ -285,10 +287,13 @@ void GameController::SetStartPosition() {
 }
 
 void GameController::StartGame() {
-    // Every start (the tutorial's end, a restart path) is a race start for the log; the traffic chain keeps
-    // rescheduling itself, so it is started only the first time.
+    // Every start (the tutorial's end, a restart path) is a race start for the log; the stage hears of the
+    // first one only, and the traffic chain keeps rescheduling itself, so it is started only once too.
     if (Logger* log = Logger::Instance()) log->StartRace();
-    if (!GameStarted) GenerateTrafficCars();
+    if (!GameStarted) {
+        if (Global::isStoryMode) StageController::Current().OnStartGame();
+        GenerateTrafficCars();
+    }
     gameReady = true;
     GameStarted = true;
     if (CurveWorldManager* bending = CurveWorldManager::Instance()) bending->StartCurving();
@@ -296,6 +301,7 @@ void GameController::StartGame() {
 }
 
 void GameController::FinishGame() {
+    finishTimeLeft = gameTime;
     gameOver = true;
     if (EngineSoundController* sound = EngineSoundController::instance.Get()) sound->StopEngine();
     if (SoundManager* sound = SoundManager::instance.Get()) sound->StopHornSound();
@@ -341,6 +347,13 @@ void GameController::StartRoll(float t) {
     car.GetTransform().SetParent(nullptr, true);
     car.isMoving = true;
     if (startCar) startCar->SetActive(false);
+    GameInterface* display = GameInterface::instance;
+    TutorialController* lesson = display ? display->tutorialController.Get() : nullptr;
+    if (lesson && TutorialController::ShowTutorial()) {
+        lesson->GetObject().SetActive(true);
+        lesson->StartTutorial();
+        return;
+    }
     SetStartPosition();
     StartGame();
 }

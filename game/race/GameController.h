@@ -3,6 +3,7 @@
 // the player's car, runs the start roll, starts the race, keeps the race state the other parts read and
 // write (score, distance, clock, crashes, game-over and pause flags), applies the per-frame scoring rules
 // and ends the race by the rules of the play mode.
+#include <deque>
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
@@ -46,6 +47,11 @@ public:
     engine::PrefabRef weatherPrefab;
     // The most traffic cars at once; outside two_line the speed band replaces it every frame.
     int trafficCarLimit = 0;
+    // A story stage's time gate; gates passed wait in the pool for the next one to be placed.
+    engine::PrefabRef TimeGate;
+    std::deque<engine::Ref<engine::Object>> timeGatesPool;
+    // Placed gates, oldest first.
+    std::deque<engine::Ref<engine::Object>> timeGatesPoolInUse;
 
     // Race state.
     engine::Ref<PlayerCarControl> playerObj;
@@ -83,6 +89,7 @@ public:
 
     // Seconds left in the time-limited modes.
     float gameTime = 90.0f;
+    float finishTimeLeft = 0.0f;
     int carCount = 0;
     int lastTrackIndex = -1;
     bool changeTrack = false;
@@ -98,7 +105,10 @@ public:
     bool blockTurning() const { return _BlockTurning; }
     void blockTurning(bool block) { _BlockTurning = block; }
     float StartPlayerCarPosition() const { return startPlayerCarPosition; }
-    bool StageWon() const { return gameTime > 0.0f; }
+    // Seconds left on the clock: after the race's end, what was left when it ended (the clock itself runs on
+    // until the results stop the car).
+    float TimeLeft() const { return gameOver ? finishTimeLeft : gameTime; }
+    bool StageWon() const { return TimeLeft() > 0.0f; }
 
     // Starts the race: called at the end of the start roll and when the tutorial ends. A repeated call only
     // makes the race ready again; traffic and the race's counters start once.

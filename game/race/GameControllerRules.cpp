@@ -7,6 +7,7 @@
 #include "game/race/GameController.h"
 #include "game/race/GameInterface.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/StageController.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void GameController::RunRaceRules(float t) {
     }
 
     distanceTravelled = prevDistanceTravelled + std::nearbyint((position.x - startPlayerCarPosition) / 1.33f);
+    if (Global::isStoryMode) StageController::Current().OnDistanceTravelled(distanceTravelled);
 }
 
 void GameController::ScoreSpeed(float v, float t) {

@@ -12,14 +12,20 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/frame/Global.h"
 #include "game/Zarn/Localization/LocalizationManager.h"
+#include "game/data/ConfigurationManager.h"
+#include "game/data/TSVManager.h"
+#include "game/frame/Global.h"
 #include "game/frame/SoundManager.h"
 #include "game/race/CarCamera.h"
+#include "game/race/CurveWorldManager.h"
 #include "game/race/EngineSoundController.h"
 #include "game/race/FloatingText.h"
 #include "game/race/GameController.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/RaceServices.h"
+#include "game/race/ResultWindow.h"
+#include "game/race/StageController.h"
 #include "game/race/input/MultiTouchManager.h"
 #include "game/race/input/OneWheelDrivingButton.h"
 #include "platform/prefs/Prefs.h"
@@ -141,6 +147,15 @@ const engine::MethodTable& GameInterface::Methods() const {
         {"ReactivateHeartBits", &GameInterface::ReactivateHeartBits},
         {"OpenOptions", &GameInterface::OpenOptions},
         {"CloseTutorialPopup", &GameInterface::CloseTutorialPopup},
+        {"Restart", &GameInterface::Restart},
+        {"MainMenu", &GameInterface::MainMenu},
+        {"OpenGarage", &GameInterface::OpenGarage},
+        {"OpenStageSelect", &GameInterface::OpenStageSelect},
+        {"OpenShop", &GameInterface::OpenShop},
+        {"OpenShopGas", &GameInterface::OpenShopGas},
+        {"ShowRefillFuelPopup", &GameInterface::ShowRefillFuelPopup},
+        {"StartTutorial", &GameInterface::StartTutorial},
+        {"UpdateMoney", &GameInterface::UpdateMoney},
     });
     return table;
 }
@@ -178,6 +193,7 @@ void GameInterface::Start() {
     Show(over100Object, !free && !daily);
     Show(oppositeObject, !free && !daily);
     Show(combo, !free && !daily);
+    ReviveWindow::s_CanRevive = true;
 
     EnablingInterface();
 
@@ -573,14 +589,17 @@ void GameInterface::OpenReviveWindow() {
     }
     DisableInterface();
     reviveOffered = true;
-    // Without a revive offer in the scene there is nothing to revive with: the results follow at once.
-    OpenResultWindow();
+    if (ReviveWindow* revive = reviveWindow.Get())
+        revive->Show();
+    else
+        OpenResultWindow();
 }
 
 void GameInterface::OpenResultWindow() {
     if (PlayerCarControl* car = PlayerCar()) car->isMoving = false;
     DisableInterface();
     resultsOpened = true;
+    if (ShowResultsOrVideo* results = _ShowResultsOrVideo.Get()) results->Show();
 }
 
 void GameInterface::CloseResultWindow() {
@@ -591,7 +610,30 @@ void GameInterface::CloseResultWindow() {
     resultsOpened = false;
 }
 
-void GameInterface::GasTimerStop() {}
+void GameInterface::GasTimerStop() {
+    ResultWindow* window = nullptr;
+    if (IsShown(resultWindow))
+        window = resultWindow->GetComponent<ResultWindow>();
+    else if (IsShown(resultSummary))
+        window = resultSummary->GetComponentInChildren<ResultWindow>();
+    if (window) window->GasTimerStop();
+}
+
+void GameInterface::UpdateMoney() {
+    ResultWindow* window = nullptr;
+    if (IsShown(resultWindow))
+        window = resultWindow->GetComponent<ResultWindow>();
+    else if (IsShown(resultSummary))
+        window = resultSummary->GetComponentInChildren<ResultWindow>();
+    if (window) window->UpdateCurrencyPanel();
+}
+
+void GameInterface::StartTutorial() {
+    if (TutorialController* lesson = tutorialController.Get()) {
+        lesson->GetObject().SetActive(true);
+        lesson->StartTutorial();
+    }
+}
 
 void GameInterface::ShowOver100Popup() {
     if (Prefs().GetInt(Keys::tutorialPopup, 0) != 0) return;
@@ -619,7 +661,12 @@ void GameInterface::DebbugDifficulty(int distance, int total, float difficulty) 
 void GameInterface::Pause() {
     GameController* race = Race();
     if (race && race->gameOver) return;
+    TutorialController* lesson = tutorialController.Get();
     if (!race || !race->isPaused) {
+        if (lesson) {
+            currentAccelerationMode = Prefs().GetInt(Keys::acceleration, 0);
+            currentSteeringMode = Prefs().GetInt(Keys::steering, 0);
+        }
         engine::Time::SetScale(0.0f);
         Show(pauseWindow, true);
         DisableInterface();
@@ -635,7 +682,83 @@ void GameInterface::Pause() {
         Show(optionWindow, false);
         race->UpdateTurnSpeed();
         if (PlayerCarControl* car = PlayerCar()) car->maxCarRot = CarRotationValue;
+        const int a = Prefs().GetInt(Keys::acceleration, 0);
+        const int s = Prefs().GetInt(Keys::steering, 0);
+        if (lesson && (a != currentAccelerationMode || s != currentSteeringMode)) {
+            lesson->EndTutorial(false);
+            lesson->StartTutorial();
+        }
     }
+}
+
+const char* GameInterface::RaceSceneName(Global::SceneType location) {
+    static const char* const kScenes[] = {"Hawaii_Final", "Desert", "Snow_bis", "Hawaii_night"};
+    const int index = static_cast<int>(location);
+    return kScenes[index >= 0 && index < 4 ? index : 0];
+}
+
+void GameInterface::Restart() {
+    if (Global::playModeType == Global::daily_race) return;
+    // With fuel switched off there is nothing to be short of.
+    const bool fuelOn = ConfigurationManager::Instancce().configuration.fuelAvailable;
+    if (fuelOn && !Global::IsEnoughFuel()) {
+        ShowRefillFuelPopup();
+        return;
+    }
+    if (TSVManager* tables = TSVManager::instance.Get()) {
+        Global::RemoveFuel(tables->GasCost(StageController::s_currentStageID));
+        tables->CreateSpawnCarsTable();
+        tables->CreateDifficultyData();
+    }
+    if (CurveWorldManager* bending = CurveWorldManager::Instance()) bending->ResetBend();
+    engine::Time::SetScale(1.0f);
+    Show(pauseWindow, false);
+    Show(resultWindow, false);
+    Show(resultSummary, false);
+    Show(resultBonusWindow, false);
+    Show(brokenGlass, false);
+    Show(loadingWindow, true);
+    Show(timeText, false);
+    Global::IncreaseRacesPlayed();
+    ReviveWindow::s_CanRevive = true;
+    Global::sceneToLoad = RaceSceneName(Global::sceneType);
+    Global::loadingOperation = engine::Engine::Current().Scenes().LoadAsync("loader_scene");
+}
+
+void GameInterface::ShowRefillFuelPopup() {
+    Show(refillFuelPopup, true);
+}
+
+void GameInterface::MainMenu() {
+    Show(loadingWindow, true);
+    Show(pauseWindow, false);
+    Show(resultWindow, false);
+    Show(resultBonusWindow, false);
+    Show(timeText, false);
+    engine::Time::SetScale(1.0f);
+    RaceServices::ResetLeaderboardCache();
+    Global::showInGameAd = !RaceServices::RaterTryShowing() && !Global::shopFirst && !Global::shopGasFirst;
+    Global::sceneToLoad = "MainMenu";
+    Global::loadingOperation = engine::Engine::Current().Scenes().LoadAsync("loader_scene");
+}
+
+void GameInterface::OpenGarage() {
+    MainMenu();
+}
+
+void GameInterface::OpenStageSelect() {
+    Global::StageSelectFirst = true;
+    MainMenu();
+}
+
+void GameInterface::OpenShop() {
+    Global::shopFirst = true;
+    MainMenu();
+}
+
+void GameInterface::OpenShopGas() {
+    Global::shopGasFirst = true;
+    MainMenu();
 }
 
 void GameInterface::OpenOptions() {

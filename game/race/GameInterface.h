@@ -16,7 +16,11 @@
 #include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextMesh.h"
+#include "game/ads/game/ShowResultsOrVideo.h"
+#include "game/frame/Global.h"
 #include "game/menus/widgets/SpritesTimer.h"
+#include "game/race/ReviveWindow.h"
+#include "game/race/TutorialController.h"
 #include "game/race/WhiteScreen.h"
 #include "game/race/input/GameBoolButton.h"
 #include "game/race/input/SwipeController.h"
@@ -92,6 +96,12 @@ public:
     engine::Ref<SpritesTimer> redGreenChanger;
     engine::Ref<WhiteScreen> whiteScreen;
     engine::Ref<engine::TextMesh> DebugText;
+    // The lesson (may be absent), the revive offer and the choice of the end-of-race window.
+    engine::Ref<TutorialController> tutorialController;
+    engine::Ref<ReviveWindow> reviveWindow;
+    engine::Ref<ShowResultsOrVideo> _ShowResultsOrVideo;
+    // The refill offer a restart without enough fuel opens.
+    engine::Ref<engine::Object> refillFuelPopup;
 
     // Body-tilt limit given to the car when the options closed during a pause.
     float CarRotationValue = 5.0f;
@@ -165,6 +175,20 @@ public:
     // Invoked by name after a lost life.
     void ReactivateHeartBits();
 
+    // Restarts the race scene, paying a new race's fuel; nothing in the daily race.
+    void Restart();
+    // Leave the race for the main menu, which may open the stage map, the shop or the fuel shop first.
+    void OpenGarage();
+    void OpenShop();
+    void OpenShopGas();
+    void ShowRefillFuelPopup();
+    // Activates the lesson and starts it.
+    void StartTutorial();
+    // Refreshes the currency panel of the open end-of-race window.
+    void UpdateMoney();
+    // The race scene of a location.
+    static const char* RaceSceneName(Global::SceneType location);
+
     // Banner queue.
     void ShowEnqueue(BonusType stat);
     void HideBonus(BonusType stat);
@@ -188,6 +212,8 @@ private:
     void DisableInterface();
     void OpenOptions();
     void CloseTutorialPopup();
+    void MainMenu();
+    void OpenStageSelect();
     void EndPause();
     void HandleBackKey();
     void UpdateControls();

@@ -260,7 +260,13 @@ void PlayerCarControl::ValidateDriveValues() {
 
 void PlayerCarControl::OnApplicationPause(bool paused) {
     if (!paused) return;
-    if (GameInterface* display = GameInterface::instance) display->Pause();
+    // Going to the background only ever pauses: a race already paused stays paused (a toggle would resume
+    // it behind the player's back), and a running countdown keeps its end action, which may be the reset of
+    // a revived car.
+    GameInterface* display = GameInterface::instance;
+    const GameController* race = Race();
+    if (!display || display->counting || (race && race->isPaused)) return;
+    display->Pause();
 }
 
 namespace {
@@ -304,6 +310,8 @@ void PlayerCarControl::Drive(float t) {
         turnValue = CarMath::MoveTowards(turnValue, 0.0f, kSteerBackPerSecond * t);
         if (turnValue == 0.0f) turnToZero = false;
     }
+    // The lesson holds the car straight until it teaches the steering.
+    if (const GameController* race = Race(); race && race->blockTurning()) turnValue = 0.0f;
 
     const bool onBarrier = barierCollision != BarierCollision::none;
     // Rubbing a barrier brakes anew every frame, at the brake's starting strength.
@@ -637,6 +645,7 @@ void PlayerCarControl::CountNearMiss(TrafficCar& car) {
     if (overTakedCurrent > 1 && display) display->SetComboCount(overTakedCurrent);
     overTaked += 1;
     if (car.backward) overTakedOncoming += 1;
+    if (Global::isStoryMode) StageController::Current().OnOverTake();
     if (currentSpeed >= kFastPassKmh[2]) overTakedOver205 += 1.0f;
     if (currentSpeed >= kFastPassKmh[1]) overTakedOver170 += 1.0f;
     if (currentSpeed >= kFastPassKmh[0]) overTakedOver130 += 1.0f;
@@ -690,6 +699,7 @@ void PlayerCarControl::OnCollisionEnter(engine::Collider& other) {
         SetActive(smoke, true);
     } else {
         CarCollision(*car);
+        if (Global::isStoryMode) StageController::Current().OnCrash(true);
     }
 }
 
@@ -745,6 +755,7 @@ void PlayerCarControl::CarCrash(TrafficCar& car) {
     if (deathAnimation) deathAnimation->Play();
     if (CarCamera* camera = RaceCamera()) camera->Crash(turnValue <= 0.0f);
     CarCollision(car);
+    if (Global::isStoryMode) StageController::Current().OnCrash(false);
 }
 
 void PlayerCarControl::CarCollision(TrafficCar& car) {

@@ -63,6 +63,43 @@ line="$(race own_side --race two_line --seed 2 --seconds 20)"
 again="$(race time_challenge_again --race time_challenge --seed 5 --seconds 300)"
 [[ "${timed%,\"wallSeconds\"*}" == "${again%,\"wallSeconds\"*}" ]] || fail "two runs differ" "$timed / $again"
 
+# The end of the race: the result window credits its cash, the same race credits the same again.
+line="$(race cash --race one_line --straight --seed 3 --seconds 300)"
+(( $(field cash "$line") > 0 )) || fail "the race paid no cash" "$line"
+[[ "$(field cash "$line")" == "$(field soft "$line")" ]] || fail "the balance is not the race's cash" "$line"
+[[ "$(field revived "$line")" == false ]] || fail "a declined revive revived" "$line"
+again="$(race cash_again --race one_line --straight --seed 3 --seconds 300)"
+[[ "$(field cash "$again")" == "$(field cash "$line")" ]] || fail "the same race paid differently" "$line / $again"
+
+# The very first race's free revive continues it once.
+line="$(race revive --race one_line --straight --seed 3 --revive free --seconds 300)"
+[[ "$(field revived "$line")" == true ]] || fail "the free revive did not continue the race" "$line"
+(( $(field crashes "$line") == 2 )) || fail "the revived race did not end at its next crash" "$line"
+
+# Story stage 1: the careful driver wins it with stars and unlocks stage 2; the straight one fails it and
+# is paid only the missions it reached (none).
+line="$(race story --race story --stage 1 --seed 3 --seconds 300)"
+[[ "$(field won "$line")" == true ]] || fail "stage 1 was not won" "$line"
+(( $(field stars "$line") >= 1 )) || fail "stage 1 won without a star" "$line"
+(( $(field cash "$line") > 0 )) || fail "stage 1 paid nothing" "$line"
+if "$game" --headless --data-dir "$data/locked" --race story --stage 2 --seconds 5 >/dev/null 2>&1; then
+  fail "a locked stage was raced" "--stage 2"
+fi
+line="$("$game" --headless --data-dir "$data/story" --race story --stage 2 --seed 3 --seconds 300 | tail -n 1)"
+[[ "$(field stage "$line")" == 2 ]] || fail "stage 2 could not be raced after stage 1" "$line"
+line="$(race story_straight --race story --stage 1 --straight --seed 3 --seconds 300)"
+[[ "$(field won "$line")" == false && "$(field stars "$line")" == 0 ]] || fail "stage 1 was won straight" "$line"
+if [[ "$(field missions "$line")" == 0 ]]; then
+  [[ "$(field cash "$line")" == 0 ]] || fail "a failed stage without missions paid" "$line"
+fi
+
+# The daily race pays its near misses times the daily reward once, then is locked until midnight.
+line="$(race daily --race daily_race --seed 5 --seconds 300)"
+(( $(field cash "$line") == $(field nearMisses "$line") * 10 )) || fail "daily cash is not near misses x 10" "$line"
+if "$game" --headless --data-dir "$data/daily" --race daily_race --seed 5 --seconds 300 >/dev/null 2>&1; then
+  fail "the daily race ran twice in a day" "$data/daily"
+fi
+
 if "$game" --headless --data-dir "$data/bad" --race one_way >/dev/null 2>&1; then
   fail "an unknown play mode was accepted" "--race one_way"
 fi

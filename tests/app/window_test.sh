@@ -33,4 +33,13 @@ xvfb-run -a -s "-screen 0 1280x720x24" \
   { echo "the window race failed:"; cat "$work/race-err"; exit 1; }
 [[ -s "$race" ]] || { echo "no race screenshot written"; cat "$work/race-err"; exit 1; }
 grep -q '"mode":"one_line"' "$work/race-out" || { echo "the window race printed no result:"; cat "$work/race-out"; exit 1; }
+# The race display in Thai: its labels take the Thai font, and every character they show has a glyph.
+thai="$work/thai.png"
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$game" --data-dir "$work/thai-data" --lang th --race one_line --frames 120 --screenshot "$thai" \
+  >"$work/thai-out" 2>"$work/thai-err" || { echo "the Thai window race failed:"; cat "$work/thai-err"; exit 1; }
+[[ -s "$thai" ]] || { echo "no Thai screenshot written"; cat "$work/thai-err"; exit 1; }
+if grep -q "no font face has a glyph" "$work/thai-err"; then
+  echo "missing glyphs in the Thai race display:"; grep "no font face" "$work/thai-err"; exit 1
+fi
 echo "window ok: ${width}x${height}; $(grep 'whole run' "$work/err")"

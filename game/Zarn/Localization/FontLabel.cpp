@@ -20,4 +20,11 @@ void FontLabel::RefreshFont() {
     if (engine::Text* widget = display.Get()) LabelRefresh::Font(*widget);
 }
 
+FontLabel& FontLabel::Attach(engine::Text& widget) {
+    auto& label = widget.GetObject().AddComponent<FontLabel>();
+    label.display = &widget;
+    label.RefreshFont();
+    return label;
+}
+
 }  // namespace Zarn::Localization

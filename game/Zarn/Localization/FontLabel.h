@@ -15,6 +15,10 @@ public:
     void Refresh() override;
     engine::Transform& GetTransform() const override { return Component::GetTransform(); }
 
+    // Puts a font label on the widget's object and gives the widget the current font at once (a label on
+    // an inactive object starts only when the object is shown).
+    static FontLabel& Attach(engine::Text& widget);
+
 protected:
     void Awake() override;
     void Start() override;

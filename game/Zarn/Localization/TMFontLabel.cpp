@@ -20,4 +20,11 @@ void TMFontLabel::RefreshFont() {
     if (engine::TextMesh* widget = display.Get()) LabelRefresh::Font(*widget);
 }
 
+TMFontLabel& TMFontLabel::Attach(engine::TextMesh& widget) {
+    auto& label = widget.GetObject().AddComponent<TMFontLabel>();
+    label.display = &widget;
+    label.RefreshFont();
+    return label;
+}
+
 }  // namespace Zarn::Localization

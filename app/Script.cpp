@@ -1,0 +1,223 @@
+#include "app/Script.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "app/RaceBot.h"
+#include "app/ScriptState.h"
+#include "app/WindowApp.h"
+#include "engine/core/Engine.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/frame/Global.h"
+#include "game/menus/MenuController.h"
+#include "game/race/GameController.h"
+#include "game/race/input/TouchManager.h"
+#include "game/race/input/Touchable.h"
+#include "platform/prefs/Prefs.h"
+
+namespace {
+
+constexpr int kFinger = 1;
+// Frames after a lift: the dispatcher releases the control, the button's call runs the frame after, and
+// whatever it starts gets its first frame.
+constexpr int kFramesAfterTap = 3;
+// How long `race` waits for a race scene that is still loading, and the longest race it drives.
+constexpr int kRaceLoadFrames = 600;
+constexpr double kLongestRaceSeconds = 3600.0;
+constexpr int kSettleFrames = 600;
+
+std::string PathOf(const engine::Object& object) {
+    std::string path = object.Name();
+    for (const engine::Transform* t = object.GetTransform().Parent(); t; t = t->Parent())
+        path = t->GetObject().Name() + "/" + path;
+    return path;
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// A control the dispatcher would press under a finger at `pixel`: on screen, and the first thing its ray
+// meets on the dispatcher's layer.
+struct Target {
+    Touchable* control = nullptr;
+    glm::vec2 pixel{0.0f};
+};
+
+std::optional<Target> Tappable(Touchable& control) {
+    if (!control.IsActiveAndEnabled() || !control.GetObject().ActiveInHierarchy()) return std::nullopt;
+    const auto* collider = control.GetComponent<engine::BoxCollider>();
+    const engine::Camera* camera = TouchManager::interfaceCamera.Get();
+    const TouchManager* dispatcher = TouchManager::instance;
+    if (!collider || !collider->Enabled() || !camera || !dispatcher) return std::nullopt;
+    const glm::vec3 point = camera->WorldToScreenPoint(collider->WorldBounds().center);
+    if (point.x < 0.0f || point.y < 0.0f || point.x > static_cast<float>(engine::Screen::Width()) ||
+        point.y > static_cast<float>(engine::Screen::Height()))
+        return std::nullopt;
+    engine::RaycastHit hit;
+    const engine::Ray ray = camera->ScreenPointToRay({point.x, point.y, 0.0f});
+    if (!engine::Physics::Raycast(ray, hit, TouchManager::rayLength,
+                                  engine::LayerMask::Of(dispatcher->GetObject().Layer())))
+        return std::nullopt;
+    if (hit.collider->GetObject().GetComponent<Touchable>() != &control) return std::nullopt;
+    return Target{&control, glm::vec2(point)};
+}
+
+// The hub has opened its first pane or popup and lifted the blocker it holds while the loader finishes.
+bool MenuSettled() {
+    const MenuController* hub = MenuController::instance;
+    if (!hub || !hub->StartedUp() || TouchManager::blockTouch) return false;
+    const engine::Object* blocker = hub->colliderGO.Get();
+    return !blocker || !blocker->ActiveSelf();
+}
+
+class Runner {
+public:
+    Runner(engine::Engine& engine, WindowSession* window) : engine_(engine), window_(window) {
+        // A phone: the tilt sensors are there, held upright.
+        input_.SetSensors(true, true);
+        input_.SetTilt(glm::vec3(0.0f, -1.0f, 0.0f));
+    }
+
+    // "" when the line ran, else why it could not.
+    std::string Run(const std::string& command, const std::string& argument) {
+        if (command == "tap") return Tap(argument);
+        if (command == "back") {
+            input_.PressKey(engine::KeyCode::Escape);
+            Frames(1 + kFramesAfterTap);
+            return {};
+        }
+        if (command == "wait") {
+            double seconds = 0.0;
+            if (!ParseNumber(argument, seconds) || seconds < 0.0) return "wait needs a number of seconds";
+            Frames(static_cast<long>(std::lround(seconds / engine::Engine::DefaultFrameSeconds)));
+            return {};
+        }
+        if (command == "frames") {
+            double count = 0.0;
+            if (!ParseNumber(argument, count) || count < 0.0 || count != std::floor(count))
+                return "frames needs a whole number";
+            Frames(static_cast<long>(count));
+            return {};
+        }
+        if (command == "race") return Race();
+        if (command == "shot") return Shot(argument);
+        if (command == "state") {
+            std::printf("%s\n", ScriptState::Line().c_str());
+            std::fflush(stdout);
+            return {};
+        }
+        return "unknown command";
+    }
+
+private:
+    static bool ParseNumber(const std::string& text, double& value) {
+        std::istringstream in(text);
+        in >> value;
+        return !text.empty() && in && in.peek() == std::char_traits<char>::eof();
+    }
+
+    void Frames(long count) {
+        for (long i = 0; i < count && !Closed(); ++i)
+            engine_.Step();
+    }
+
+    bool Closed() const { return window_ && window_->Done(); }
+
+    std::string Tap(const std::string& name) {
+        if (name.empty()) return "tap needs a name";
+        if (TouchManager::blockTouch || Global::disableInput) return "touch input is blocked";
+        std::optional<Target> exact;
+        std::optional<Target> byPath;
+        for (Touchable* control : engine::FindObjectsOfType<Touchable>()) {
+            const engine::Object& object = control->GetObject();
+            const bool named = object.Name() == name;
+            if (!named && !EndsWith(PathOf(object), "/" + name)) continue;
+            std::optional<Target> target = Tappable(*control);
+            if (!target) continue;
+            if (named && !exact) exact = target;
+            if (!named && !byPath) byPath = target;
+        }
+        const std::optional<Target>& target = exact ? exact : byPath;
+        if (!target) return "nothing tappable is named " + name;
+        input_.TouchDown(kFinger, target->pixel);
+        input_.TouchUp(kFinger, 1);
+        Frames(2 + kFramesAfterTap);
+        return {};
+    }
+
+    std::string Race() {
+        int frame = 0;
+        for (; frame < kRaceLoadFrames && !GameController::instance && !Closed(); ++frame)
+            engine_.Step();
+        if (!GameController::instance) return "no race is running or loading";
+        // The bot's fingers and tilt take over from the script's while it drives.
+        RaceBot bot(platform::Prefs::Current().GetInt(Global::PrefKeyNames::steering, 0), false);
+        const long limit = std::lround(kLongestRaceSeconds / engine::Engine::DefaultFrameSeconds);
+        for (long i = 0; i < limit && !Closed(); ++i) {
+            const GameController* race = GameController::instance;
+            if (!race || race->gameOver) break;
+            bot.Drive();
+            engine_.Step();
+        }
+        return {};
+    }
+
+    std::string Shot(const std::string& file) {
+        if (!window_) return "shot needs the window";
+        if (file.empty()) return "shot needs a file";
+        window_->RequestScreenshot(file);
+        for (int i = 0; i < 2 && !window_->ScreenshotResult(); ++i)
+            engine_.Step();
+        const auto& result = window_->ScreenshotResult();
+        if (!result) return "no screenshot was taken";
+        if (!result->empty()) return *result;
+        return {};
+    }
+
+    engine::Engine& engine_;
+    WindowSession* window_;
+    engine::ScriptedInput input_;
+};
+
+}  // namespace
+
+int RunScript(engine::Engine& engine, const std::string& file, WindowSession* window) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "error: cannot read the script %s\n", file.c_str());
+        return 2;
+    }
+    Runner runner(engine, window);
+    // The menu's start-up routine gets its frames first, so that a script starts on the menu a player sees.
+    for (int frame = 0; frame < kSettleFrames && !MenuSettled(); ++frame)
+        engine.Step();
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command.empty() || command[0] == '#') continue;
+        std::string argument;
+        std::getline(words >> std::ws, argument);
+        while (!argument.empty() && (argument.back() == ' ' || argument.back() == '\t'))
+            argument.pop_back();
+        const std::string error = runner.Run(command, argument);
+        if (!error.empty()) {
+            std::fprintf(stderr, "error: %s:%d: %s: %s\n", file.c_str(), number, line.c_str(), error.c_str());
+            return 2;
+        }
+        if (window && window->Done()) break;
+    }
+    return 0;
+}

@@ -1,0 +1,119 @@
+// The hub's popups: one-button message, two-button question (normal and sign-in styles), received reward,
+// purchase confirmation, buy-currency offer, the first-launch language popup and the full-screen touch
+// blocker that waits for the loader.
+#include "content/menus/MainMenu.h"
+#include "content/menus/MenuLook.h"
+#include "engine/core/Transform.h"
+#include "game/menus/MenuController.h"
+#include "game/menus/widgets/Button.h"
+#include "game/menus/widgets/OneButtonPopupController.h"
+#include "game/menus/widgets/TwoButtonsPopupController.h"
+
+namespace content {
+
+namespace colors = menu_colors;
+
+namespace {
+
+engine::Object& PopupFrame(engine::Object& root, const std::string& name, const glm::vec2& size,
+                           float depth) {
+    engine::Object& popup = MenuNode(root, name, {0.0f, 0.0f, depth});
+    TouchBlocker(popup, colors::kDim);
+    Plate(popup, "Panel", size, {0.0f, 0.0f, 2.0f}, {0.16f, 0.2f, 0.32f, 1.0f});
+    popup.SetActive(false);
+    return popup;
+}
+
+void BuildOneButton(engine::Object& root, MenuController& hub) {
+    engine::Object& popup = PopupFrame(root, "PopupOneButton", {640.0f, 320.0f}, kPopupDepth - 4.0f);
+    auto& texts = popup.AddComponent<OneButtonPopupController>();
+    texts.text = &Label(popup, "Text", "", {0.0f, 50.0f, 0.0f}, 0.55f);
+    Button& button = MenuButton(popup, "OneButtonOK", "OK", {0.0f, -90.0f}, {240.0f, 80.0f}, hub,
+                                "OneButtonPopup", colors::kGreen);
+    texts.button =
+        button.GetObject().GetTransform().Find("Text")->GetObject().GetComponent<engine::TextMesh>();
+    hub.popupOneButton = &popup;
+    hub.oneButtonPopup = &texts;
+}
+
+void BuildReceivedReward(engine::Object& root, MenuController& hub) {
+    engine::Object& popup = PopupFrame(root, "PopupReceivedReward", {560.0f, 320.0f}, kPopupDepth - 8.0f);
+    auto& texts = popup.AddComponent<OneButtonPopupController>();
+    texts.text = &Label(popup, "Text", "REWARD", {0.0f, 50.0f, 0.0f}, 0.6f, colors::kAccent);
+    Button& button = MenuButton(popup, "RewardOK", "OK", {0.0f, -90.0f}, {240.0f, 80.0f}, hub,
+                                "CloseReceivedRewardPopup", colors::kGreen);
+    texts.button =
+        button.GetObject().GetTransform().Find("Text")->GetObject().GetComponent<engine::TextMesh>();
+    hub.popupReceivedReward = &popup;
+    hub.receivedRewardPopup = &texts;
+}
+
+engine::TextMesh* CaptionOf(Button& button) {
+    return button.GetObject().GetTransform().Find("Text")->GetObject().GetComponent<engine::TextMesh>();
+}
+
+void BuildTwoButtons(engine::Object& root, MenuController& hub) {
+    engine::Object& popup = PopupFrame(root, "PopupTwoButtons", {720.0f, 340.0f}, kPopupDepth);
+    auto& texts = popup.AddComponent<TwoButtonsPopupController>();
+    texts.text = &Label(popup, "Text", "", {0.0f, 60.0f, 0.0f}, 0.55f);
+    engine::Object& normal = MenuNode(popup, "NormalButtons");
+    Button& left = MenuButton(normal, "Left", "YES", {-160.0f, -90.0f}, {260.0f, 80.0f}, hub,
+                              "TwoButtonPopupLeft", colors::kRed);
+    Button& right = MenuButton(normal, "Right", "BACK", {160.0f, -90.0f}, {260.0f, 80.0f}, hub,
+                               "TwoButtonPopupRight", colors::kGreen);
+    engine::Object& gps = MenuNode(popup, "GpsButtons");
+    MenuButton(gps, "NotNow", "NOT NOW", {-160.0f, -90.0f}, {260.0f, 80.0f}, hub, "TwoButtonPopupLeft");
+    MenuButton(gps, "SignIn", "SIGN IN", {160.0f, -90.0f}, {260.0f, 80.0f}, hub, "TwoButtonPopupRight",
+               colors::kGreen);
+    gps.SetActive(false);
+    // Both styles show the texts the hub sets on the normal pair's captions.
+    texts.left = CaptionOf(left);
+    texts.right = CaptionOf(right);
+    texts.normalButton = &normal;
+    texts.gpsButton = &gps;
+    hub.popupTwoButtons = &popup;
+    hub.twoButtonsPopup = &texts;
+}
+
+// Stand-ins for the shop's purchase confirmation and buy-currency offer: the buttons the hub's handlers need.
+void BuildBuyPopups(engine::Object& root, MenuController& hub) {
+    engine::Object& confirm = PopupFrame(root, "PopupBuy", {640.0f, 320.0f}, kPopupDepth - 2.0f);
+    Label(confirm, "Caption", "BUY?", {0.0f, 60.0f, 0.0f}, 0.6f);
+    MenuButton(confirm, "BuyConfirm", "BUY", {-150.0f, -90.0f}, {240.0f, 80.0f}, hub, "BuyPopupConfirm",
+               colors::kGreen);
+    MenuButton(confirm, "BuyCancel", "CANCEL", {150.0f, -90.0f}, {240.0f, 80.0f}, hub, "BuyPopupBack");
+    hub.popupBuy = &confirm;
+
+    engine::Object& money = PopupFrame(root, "PopupBuyMoney", {720.0f, 360.0f}, kPopupDepth - 2.0f);
+    Label(money, "Caption", "NOT ENOUGH CURRENCY", {0.0f, 80.0f, 0.0f}, 0.6f);
+    MenuButton(money, "BuyMoneyClose", "CLOSE", {0.0f, -100.0f}, {240.0f, 80.0f}, hub, "BuyMoneyPopupBack");
+    hub.buyMoneyPopupController = &money;
+}
+
+void BuildLanguagePopup(engine::Object& root, MenuController& hub) {
+    engine::Object& popup = PopupFrame(root, "LanguagePopup", {760.0f, 420.0f}, kPopupDepth + 4.0f);
+    Label(popup, "Title", "LANGUAGE", {0.0f, 150.0f, 0.0f}, 0.8f, colors::kAccent);
+    Label(popup, "Current", "ENGLISH", {0.0f, 30.0f, 0.0f}, 0.7f);
+    MenuButton(popup, "LanguageOK", "OK", {0.0f, -130.0f}, {260.0f, 90.0f}, hub, "CloseLanguagePopup",
+               colors::kGreen);
+    hub.languagePopup = &popup;
+}
+
+void BuildColliderGO(engine::Object& root, MenuController& hub) {
+    engine::Object& blocker = MenuNode(root, "ColliderGO", {0.0f, 0.0f, kCoverDepth - 5.0f});
+    TouchBlocker(blocker, {0.0f, 0.0f, 0.0f, 0.0f});
+    hub.colliderGO = &blocker;
+}
+
+}  // namespace
+
+void BuildPopups(engine::Object& root, MenuController& hub) {
+    BuildOneButton(root, hub);
+    BuildReceivedReward(root, hub);
+    BuildTwoButtons(root, hub);
+    BuildBuyPopups(root, hub);
+    BuildLanguagePopup(root, hub);
+    BuildColliderGO(root, hub);
+}
+
+}  // namespace content

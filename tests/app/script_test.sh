@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Menu scripts run headless: the first launch's prompts, the hub's panes and back key, a race started from the
+# menu, and a line that cannot run stopping the script with status 2 and naming the line.
+set -euo pipefail
+game="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+field() {  # field NAME LINE: the raw JSON value of a top-level field
+  sed -E "s/.*\"$1\":(\"[^\"]*\"|\[[^]]*\]|[^,}]*).*/\1/" <<<"$2"
+}
+expect() {  # expect WHAT ACTUAL WANTED
+  [[ "$2" == "$3" ]] || { echo "$1: got $2, wanted $3"; exit 1; }
+}
+
+cat >"$work/menu.txt" <<'SCRIPT'
+# first launch: the language popup, then the sign-in question over the main menu
+state
+tap LanguageOK
+state
+tap NotNow
+state
+tap Play
+state
+back
+state
+back
+state
+back
+state
+tap Settings
+tap Language
+state
+back
+state
+SCRIPT
+"$game" --headless --data-dir "$work/data" --script "$work/menu.txt" >"$work/menu.out"
+mapfile -t lines <"$work/menu.out"
+expect "state lines" "${#lines[@]}" 9
+expect "first popup" "$(field popup "${lines[0]}")" '"LanguagePopup"'
+expect "first pane" "$(field pane "${lines[0]}")" null
+expect "fuel" "$(field fuel "${lines[0]}")" 15
+expect "owned cars" "$(field ownedCars "${lines[0]}")" '[0]'
+expect "sign-in question" "$(field popup "${lines[1]}")" '"PopupTwoButtons"'
+expect "main menu" "$(field pane "${lines[2]}")$(field popup "${lines[2]}")" '"MainMenu"null'
+expect "garage" "$(field pane "${lines[3]}")" '"Garage"'
+expect "back from the garage" "$(field pane "${lines[4]}")$(field popup "${lines[4]}")" '"MainMenu"null'
+expect "exit prompt" "$(field popup "${lines[5]}")" '"PopupTwoButtons"'
+expect "back closes the exit prompt" "$(field popup "${lines[6]}")" null
+expect "language pane" "$(field pane "${lines[7]}")" '"Language"'
+expect "back from the language pane" "$(field pane "${lines[8]}")" '"MainMenu"'
+
+# The second launch goes straight to the main menu; a race from it is counted and driven to its end.
+cat >"$work/race.txt" <<'SCRIPT'
+state
+tap Play
+tap Race
+tap Endless
+tap OneWay
+tap StartRace
+tap StartWithControls
+race
+state
+SCRIPT
+"$game" --headless --data-dir "$work/data" --script "$work/race.txt" >"$work/race.out"
+mapfile -t lines <"$work/race.out"
+expect "second launch" "$(field pane "${lines[0]}")$(field popup "${lines[0]}")" '"MainMenu"null'
+expect "race scene" "$(field scene "${lines[1]}")" '"Hawaii_Final"'
+expect "races played" "$(field racesPlayed "${lines[1]}")" 1
+
+check_refused() {  # check_refused WHAT SCRIPT-TEXT LINE-NUMBER
+  printf '%s\n' "$2" >"$work/bad.txt"
+  set +e
+  "$game" --headless --data-dir "$work/data" --script "$work/bad.txt" >/dev/null 2>"$work/bad.err"
+  local status=$?
+  set -e
+  expect "$1: status" "$status" 2
+  grep -q "bad.txt:$3:" "$work/bad.err" || { echo "$1: the error names no line:"; cat "$work/bad.err"; exit 1; }
+}
+check_refused "unknown name" $'state\ntap NoSuchButton' 2
+check_refused "hidden button" 'tap StartWithControls' 1
+check_refused "shot headless" 'shot x.png' 1
+check_refused "unknown command" $'frames 2\nfly away' 2
+check_refused "no race" 'race' 1
+echo "scripts ok"
