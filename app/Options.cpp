@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/DeviceClock.h"
 #include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/ads/AdHelper.h"
+#include "platform/adsdk/Answer.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -29,13 +31,18 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
-// DD.MM.YYYY of a day someone alive can be born on.
-bool IsBirthDateText(const std::string& text) {
-    Zarn::Ads::AdHelper::Date date;
+// DD.MM.YYYY of a day someone alive can be born on, by the device clock (--clock, else the real one).
+bool IsBirthDateText(const std::string& text, const std::optional<std::chrono::local_seconds>& clock) {
+    using Zarn::Ads::AdHelper;
+    AdHelper::Date date;
     char tail = 0;
     if (std::sscanf(text.c_str(), "%2d.%2d.%4d%c", &date.day, &date.month, &date.year, &tail) != 3)
         return false;
-    return Zarn::Ads::AdHelper::IsBirthDate(date);
+    if (!clock) return AdHelper::IsBirthDate(date);
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(*clock)};
+    return AdHelper::IsBirthDate(
+        date, {static_cast<int>(static_cast<unsigned>(day.day())),
+               static_cast<int>(static_cast<unsigned>(day.month())), static_cast<int>(day.year())});
 }
 
 // A language id of the settings' form ("en", "zh-CHT"); which ones exist is the game's business.
@@ -57,7 +64,10 @@ const char* Usage() {
     return "usage: kolvo-drive [--headless] [--frames N] [--data-dir DIR] [--birth-date DD.MM.YYYY] "
            "[--offline]\n"
            "                   [--store ask|approve|cancel|fail|never] [--store-dir DIR]\n"
-           "                   [--lang ID] [--verbose] [--script FILE] [--size WxH] [--fullscreen] "
+           "                   [--ads fill|nofill|fail|slow|late-reward|mock] [--url NAME=ADDRESS]\n"
+           "                   [--lang ID] [--clock YYYY-MM-DDTHH:MM] [--verbose] [--script FILE] [--size "
+           "WxH] "
+           "[--fullscreen] "
            "[--no-vsync] [--stats]\n"
            "                   [--screenshot FILE.png --frames N]\n";
 }
@@ -110,6 +120,21 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.store = std::string(*v);
+        } else if (arg == "--ads") {
+            auto v = value();
+            if (!v || (*v != "mock" && !platform::adsdk::ParseAnswer(*v))) {
+                error = "--ads needs fill, nofill, fail, slow, late-reward or mock";
+                return std::nullopt;
+            }
+            options.ads = std::string(*v);
+        } else if (arg == "--url") {
+            auto v = value();
+            const std::size_t equals = v ? v->find('=') : std::string_view::npos;
+            if (!v || equals == 0 || equals == std::string_view::npos || equals + 1 == v->size()) {
+                error = "--url needs NAME=ADDRESS";
+                return std::nullopt;
+            }
+            options.urls.emplace_back(std::string(v->substr(0, equals)), std::string(v->substr(equals + 1)));
         } else if (arg == "--store-dir") {
             auto v = value();
             if (!v || v->empty()) {
@@ -117,6 +142,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.storeDir = std::string(*v);
+        } else if (arg == "--clock") {
+            auto v = value();
+            options.clock = v ? ParseClock(*v) : std::nullopt;
+            if (!options.clock) {
+                error = "--clock needs a local time YYYY-MM-DDTHH:MM";
+                return std::nullopt;
+            }
         } else if (arg == "--lang") {
             auto v = value();
             if (!v || !IsLanguageId(*v)) {
@@ -148,7 +180,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
-    if (!IsBirthDateText(options.birthDate)) {
+    if (!IsBirthDateText(options.birthDate, options.clock)) {
         error = "--birth-date " + options.birthDate +
                 ": not a birth date (DD.MM.YYYY, before today and at most 150 years back)";
         return std::nullopt;

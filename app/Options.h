@@ -1,7 +1,10 @@
 #pragma once
 // The command line of kolvo-drive.
+#include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/WindowApp.h"
 
@@ -17,11 +20,18 @@ struct Options {
     std::string store;
     // The store's receipts folder, instead of "store" in the data folder.
     std::string storeDir;
+    // How the simulated ad networks answer: fill (the default), nofill, fail, slow, late-reward; or mock, the
+    // developer's module with its pages on the debug layer.
+    std::string ads;
+    // --url NAME=ADDRESS: a remote address by setting name (adConfigUrl, ...); repeatable.
+    std::vector<std::pair<std::string, std::string>> urls;
     bool verbose = false;
     // --script FILE: the menu script to run once the main menu is reached (app/Script.h).
     std::string script;
     // --lang ID: the language stored before start-up, as the language chooser would store it.
     std::string lang;
+    // --clock: the device clock's local start time.
+    std::optional<std::chrono::local_seconds> clock;
     // Without --headless: --size WxH, --fullscreen, --no-vsync, --stats, --screenshot FILE (with --frames N).
     WindowOptions window;
 };

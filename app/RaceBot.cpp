@@ -402,3 +402,7 @@ void RaceBot::FollowLesson() {
             break;
     }
 }
+
+void RaceBot::PressBack() {
+    input_.PressKey(engine::KeyCode::Escape);
+}

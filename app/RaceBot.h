@@ -31,6 +31,8 @@ public:
     void Drive();
     // A finger's tap on a control of the interface (down now, up next frame); false when it is not on screen.
     bool Tap(const engine::Object& control);
+    // The phone's back key.
+    void PressBack();
 
 private:
     struct Lane {

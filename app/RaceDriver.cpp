@@ -19,6 +19,7 @@
 #include "game/data/TSVManager.h"
 #include "game/frame/DateTimeText.h"
 #include "game/frame/Global.h"
+#include "game/menus/MenuController.h"
 #include "game/race/DailyQuest.h"
 #include "game/race/GameController.h"
 #include "game/race/GameInterface.h"
@@ -30,6 +31,7 @@
 #include "game/race/StageController.h"
 #include "game/race/StageSummary.h"
 #include "game/race/StarsController.h"
+#include "game/race/TutorialController.h"
 #include "platform/device/Device.h"
 #include "platform/device/Sharing.h"
 #include "platform/files/Files.h"
@@ -53,43 +55,31 @@ struct RaceResult {
     double simSeconds = 0.0;
     std::string end;
     bool revived = false;
+    // The first-race lesson ran in this race.
+    bool lesson = false;
     int softBefore = 0;
 };
 
-bool Owned(Global::SceneType location) {
-    if (location == Global::suburbs || location == Global::desert) return true;
-    return platform::Prefs::Current().GetInt(std::string(Global::Name(location)), 0) == 1;
-}
-
 // The menu's own start of a race; the daily race draws an owned location as the menu does.
-void StartFromMenu(engine::Engine& engine, const RaceOptions& options) {
+// The menu's own start of a race (the hub's StartGame, which draws the daily race's location); a story stage
+// is picked on the map first, which takes the stage's fuel. False without a menu to start from.
+bool StartFromMenu(const RaceOptions& options) {
+    MenuController* menu = MenuController::instance;
+    if (!menu) return false;
     Global::playModeType = options.mode;
     Global::isStoryMode = options.story;
-    TSVManager& tables = *TSVManager::instance;
     if (options.story) {
         // The map's pin of the stage; its data outlives the menu in the current stage.
         engine::Object& pin = engine::CreateObject("StagePin");
         auto& stage = pin.AddComponent<StageController>();
         stage.SetStageID(options.stage - 1);
         stage.SelectStage();
-        Global::RemoveFuel(tables.GasCost(StageController::s_currentStageID));
-    }
-    tables.CreateSpawnCarsTable();
-    tables.CreateDifficultyData();
-    if (options.story) {
-        // The stage's own location, set when its pin was selected.
-    } else if (options.location) {
-        Global::sceneType = *options.location;
-    } else if (options.mode == Global::daily_race) {
-        do {
-            Global::sceneType = static_cast<Global::SceneType>(engine::Random::Range(0, 4));
-        } while (!Owned(Global::sceneType));
+        Global::RemoveFuel(TSVManager::instance->GasCost(StageController::s_currentStageID));
     } else {
-        Global::sceneType = Global::suburbs;
+        Global::sceneType = options.location.value_or(Global::suburbs);
     }
-    Global::sceneToLoad = GameInterface::RaceSceneName(Global::sceneType);
-    Global::loadingOperation = engine.Scenes().LoadAsync("loader_scene");
-    Global::IncreaseRacesPlayed();
+    menu->StartGame();
+    return true;
 }
 
 bool InRace(engine::Engine& engine) {
@@ -102,25 +92,6 @@ std::string EndOf(const GameController& race) {
     if (timed && race.gameTime < 0.0f) return "clock";
     if (Global::isStoryMode) return race.StageWon() ? "finish" : "clock";
     return "crash";
-}
-
-// The window of the results is open and done counting.
-bool ResultsSettled() {
-    const GameInterface* display = GameInterface::instance;
-    if (!display) return false;
-    const auto open = [](const engine::Ref<engine::Object>& window) {
-        return window && window->ActiveInHierarchy();
-    };
-    if (open(display->resultWindow))
-        if (const ResultWindow* window = display->resultWindow->GetComponent<ResultWindow>())
-            return !window->Counting();
-    if (open(display->resultSummary))
-        if (const StageSummary* summary = display->resultSummary->GetComponent<StageSummary>())
-            return summary->scorePhase == StageSummary::ScorePhase::none;
-    if (open(display->resultBonusWindow))
-        if (const ResultBonusWindow* window = display->resultBonusWindow->GetComponent<ResultBonusWindow>())
-            return window->scorePhase == ResultBonusWindow::ScorePhase::none;
-    return false;
 }
 
 // Answers the revive offer as the options ask: a tap on the chosen offer, or nothing (its countdown runs
@@ -161,6 +132,7 @@ RaceResult Drive(engine::Engine& engine, RaceBot& bot, const RaceOptions& option
     RaceResult result;
     result.end = "seconds";
     result.softBefore = RaceServices::GetMoney(kSoft);
+    const long pauseFrame = static_cast<long>(options.pauseAfter / engine::Engine::DefaultFrameSeconds + 0.5);
     bool over = false;
     long stepped = 0;
     long endedAt = 0;
@@ -168,16 +140,21 @@ RaceResult Drive(engine::Engine& engine, RaceBot& bot, const RaceOptions& option
         if (window && window->Done()) break;
         if (!over && result.frames >= frameLimit) break;
         if (!window && over && stepped >= endedAt + endFrames) break;
-        if (!window) {
+        if (!window || options.bot) {
             bot.Drive();
             // One revive per run: a later end of the same race declines the offer.
             if (over && !result.revived) AnswerRevive(bot, options.revive);
+            if (pauseFrame > 0 && result.frames == pauseFrame && !over) bot.PressBack();
         }
         engine.Step();
         ++stepped;
         if (!over) ++result.frames;
         // A video the driver chose plays for one frame and rewards.
         if (RaceServices::StandIn().playing) RaceServices::FinishVideo();
+        if (const GameInterface* display = GameInterface::instance)
+            if (const TutorialController* taught = display->tutorialController.Get();
+                taught && taught->Running())
+                result.lesson = true;
         const GameController* race = GameController::instance;
         if (!race) {
             if (!over) result.end = "left";
@@ -191,7 +168,7 @@ RaceResult Drive(engine::Engine& engine, RaceBot& bot, const RaceOptions& option
             result.revived = true;
             over = false;
         }
-        if (over && !window && ResultsSettled()) break;
+        if (over && !window && RaceResultsSettled()) break;
     }
     result.simSeconds = static_cast<double>(result.frames) * engine::Engine::DefaultFrameSeconds;
     return result;
@@ -241,7 +218,8 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
            ",\"livesLeft\":" + std::to_string(livesLeft) +
            ",\"topSpeed\":" + Number(car ? car->maxSpeedInGame : 0.0f) + ",\"end\":\"" + result.end +
            "\",\"cash\":" + std::to_string(soft - result.softBefore) + ",\"soft\":" + std::to_string(soft) +
-           ",\"revived\":" + (result.revived ? "true" : "false") + StageFields(options) +
+           ",\"revived\":" + (result.revived ? "true" : "false") +
+           ",\"lesson\":" + (result.lesson ? "true" : "false") + StageFields(options) +
            ",\"wallSeconds\":" + Number(wallSeconds) + "}";
 }
 
@@ -269,7 +247,10 @@ int PlayRace(engine::Engine& engine, const RaceOptions& options,
         }
         DailyQuest::Lock();
     }
-    StartFromMenu(engine, options);
+    if (!StartFromMenu(options)) {
+        std::fprintf(stderr, "error: the main menu has no hub to start a race from\n");
+        return 1;
+    }
     for (int frame = 0; frame < kLoadFrameLimit && !InRace(engine); ++frame)
         engine.Step();
     if (!InRace(engine)) {
@@ -285,6 +266,24 @@ int PlayRace(engine::Engine& engine, const RaceOptions& options,
 }
 
 }  // namespace
+
+bool RaceResultsSettled() {
+    const GameInterface* display = GameInterface::instance;
+    if (!display) return false;
+    const auto open = [](const engine::Ref<engine::Object>& window) {
+        return window && window->ActiveInHierarchy();
+    };
+    if (open(display->resultWindow))
+        if (const ResultWindow* window = display->resultWindow->GetComponent<ResultWindow>())
+            return !window->Counting();
+    if (open(display->resultSummary))
+        if (const StageSummary* summary = display->resultSummary->GetComponent<StageSummary>())
+            return summary->scorePhase == StageSummary::ScorePhase::none;
+    if (open(display->resultBonusWindow))
+        if (const ResultBonusWindow* window = display->resultBonusWindow->GetComponent<ResultBonusWindow>())
+            return window->scorePhase == ResultBonusWindow::ScorePhase::none;
+    return false;
+}
 
 int RunRace(const RaceOptions& options) {
     if (!options.error.empty()) {
@@ -308,7 +307,11 @@ int RunRace(const RaceOptions& options) {
         engine.AddHook(engine::FramePhase::EndOfFrame, [] { platform::Prefs::Current().CommitFrame(); });
         content::Register(engine);
         std::optional<WindowSession> window;
-        if (!program.headless) window.emplace(engine, program.window);
+        if (!program.headless) {
+            WindowOptions shown = program.window;
+            shown.viewOnly = shown.viewOnly || options.bot;
+            window.emplace(engine, shown);
+        }
         if (window && !window->Ok()) {
             std::fprintf(stderr, "error: %s\n", window->Error().c_str());
             status = 1;

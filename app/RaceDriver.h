@@ -7,3 +7,7 @@
 
 // The exit status: 0 when the race ran, 1 when it could not start, 2 for bad arguments.
 int RunRace(const RaceOptions& options);
+
+// After a race's end: the window of the results (result window, story summary or daily-race window) is open
+// and done counting, so its buttons can be used.
+bool RaceResultsSettled();

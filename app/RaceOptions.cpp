@@ -30,7 +30,8 @@ const char* RaceUsage() {
            "one_line|two_line|time_challenge|free_mode|daily_race|story\n"
            "                   [--stage N] [--location suburbs|desert|snow|night_city]\n"
            "                   [--steering tilt|buttons|swipe] [--revive hard|video|free]\n"
-           "                   [--seed N] [--seconds S] [--straight] [--oncoming]\n";
+           "                   [--seed N] [--seconds S] [--straight] [--pause-after S] [--oncoming]\n"
+           "       kolvo-drive --race ... --bot   (in the window, the scripted driver plays)\n";
 }
 
 std::optional<RaceOptions> ParseRaceOptions(int argc, char** argv) {
@@ -45,12 +46,14 @@ std::optional<RaceOptions> ParseRaceOptions(int argc, char** argv) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--race" || arg == "--location" || arg == "--steering" ||
                                 arg == "--seed" || arg == "--seconds" || arg == "--stage" ||
-                                arg == "--revive";
+                                arg == "--revive" || arg == "--pause-after";
         if (!takesValue) {
             if (arg == "--straight")
                 race.straight = true;
             else if (arg == "--oncoming")
                 race.oncoming = true;
+            else if (arg == "--bot")
+                race.bot = true;
             else
                 rest.push_back(argv[i]);
             continue;
@@ -95,6 +98,9 @@ std::optional<RaceOptions> ParseRaceOptions(int argc, char** argv) {
                                               {"free", RaceOptions::Revive::free}},
                                              race.revive))
                 fail("--revive: unknown revive " + std::string(value));
+        } else if (arg == "--pause-after") {
+            if (!ParseNumber(value, race.pauseAfter) || !(race.pauseAfter >= 0.0 && race.pauseAfter <= 1.0e6))
+                fail("--pause-after needs a number of seconds from 0 to 1000000");
         } else if (arg == "--seed") {
             if (!ParseNumber(value, race.seed)) fail("--seed needs a whole number from 0 to 4294967295");
         } else if (!ParseNumber(value, race.seconds) || !(race.seconds >= 0.0 && race.seconds <= 1.0e6)) {

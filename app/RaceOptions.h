@@ -1,7 +1,7 @@
 #pragma once
 // The command line of a headless race: kolvo-drive --headless --race MODE|story [--stage N] [--location L]
-// [--steering S] [--revive hard|video|free] [--seed N] [--seconds S], with the program's other options
-// alongside.
+// [--steering S] [--revive hard|video|free] [--seed N] [--seconds S] [--pause-after S] [--bot], with the
+// program's other options alongside.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +29,10 @@ struct RaceOptions {
     // The revive the driver takes when the race ends; none declines the offer.
     enum class Revive { none, hard, video, free };
     Revive revive = Revive::none;
+    // In the window: the scripted driver plays (the window only shows it), as it does headless.
+    bool bot = false;
+    // Simulated seconds after which the driver pauses the race with the back key; 0 never.
+    double pauseAfter = 0.0;
     // Set when the arguments do not parse; the rest is then meaningless.
     std::string error;
 };

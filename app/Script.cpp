@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "app/RaceBot.h"
+#include "app/RaceDriver.h"
 #include "app/ScriptState.h"
 #include "app/WindowApp.h"
 #include "engine/core/Engine.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -33,6 +36,8 @@ constexpr int kFramesAfterTap = 3;
 // How long `race` waits for a race scene that is still loading, and the longest race it drives.
 constexpr int kRaceLoadFrames = 600;
 constexpr double kLongestRaceSeconds = 3600.0;
+// The longest a race's end (revive offer, results and their count-up) is waited for.
+constexpr double kEndSeconds = 60.0;
 constexpr int kSettleFrames = 600;
 
 std::string PathOf(const engine::Object& object) {
@@ -109,6 +114,14 @@ public:
             Frames(static_cast<long>(count));
             return {};
         }
+        if (command == "clock") {
+            double hours = 0.0;
+            if (argument.empty() || argument[0] != '+' || !ParseNumber(argument.substr(1), hours) ||
+                hours < 0.0)
+                return "clock needs +HOURS";
+            engine::WallClock::Advance(std::chrono::seconds(std::lround(hours * 3600.0)));
+            return {};
+        }
         if (command == "race") return Race();
         if (command == "shot") return Shot(argument);
         if (command == "state") {
@@ -169,6 +182,11 @@ private:
             bot.Drive();
             engine_.Step();
         }
+        // The end runs its course as a player who declines the revive sees it: the offer's countdown, then
+        // the results until their count-up is done and their buttons answer.
+        const long endLimit = std::lround(kEndSeconds / engine::Engine::DefaultFrameSeconds);
+        for (long i = 0; i < endLimit && !Closed() && GameController::instance && !RaceResultsSettled(); ++i)
+            engine_.Step();
         return {};
     }
 

@@ -5,10 +5,13 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/data/CarInfo.h"
 #include "game/data/CarsData.h"
 #include "game/frame/Global.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/ShopManager.h"
+#include "game/menus/VirtualCurrencyManager.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -30,8 +33,8 @@ int Stored(const char* key) {
     return platform::Prefs::Current().GetInt(key, 0);
 }
 
-int Balance(const char* currency) {
-    return Stored((std::string("com.outlinegames.unibill.currencies.") + currency + ".balance").c_str());
+int Balance(ShopManager::CurrencyType type) {
+    return VirtualCurrencyManager::GetCurrencyBalance(ShopManager::Currency(type));
 }
 
 std::vector<int> OwnedCars() {
@@ -57,8 +60,8 @@ std::vector<Field> HubFields() {
              const MenuController* menu = MenuController::instance;
              return menu ? S::TextOrNull(menu->OpenPopupName()) : std::string("null");
          }},
-        {"soft", [] { return S::Number(Balance("Money")); }},
-        {"hard", [] { return S::Number(Balance("Premium")); }},
+        {"soft", [] { return S::Number(Balance(ShopManager::soft)); }},
+        {"hard", [] { return S::Number(Balance(ShopManager::hard)); }},
         {"fuel", [] { return S::Number(Global::CurrentFuel()); }},
         {"fuelCapacity", [] { return S::Number(Global::FuelCapacity()); }},
         {"noAds", [] { return S::Number(Stored(Keys::noAds)); }},
@@ -67,7 +70,7 @@ std::vector<Field> HubFields() {
         {"selectedCar", [] { return S::Number(Stored(Keys::car)); }},
         {"ownedCars", [] { return S::Numbers(OwnedCars()); }},
         {"racesPlayed", [] { return S::Number(Global::RacesPlayed()); }},
-        {"lang", [] { return S::Text(platform::Prefs::Current().GetString("Lang", "en")); }},
+        {"lang", [] { return S::Text(Zarn::Localization::LocalizationManager::CurrentLanguage()); }},
     };
 }
 

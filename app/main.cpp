@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/DeviceClock.h"
 #include "app/HeadlessBoot.h"
 #include "app/Options.h"
 #include "app/PlatformSetup.h"
@@ -11,10 +12,14 @@
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/ads/AdFacade.h"
 #include "game/frame/Global.h"
+#include "platform/adsdk/AdPage.h"
+#include "platform/adsdk/Answer.h"
 #include "platform/device/Device.h"
 #include "platform/device/Sharing.h"
 #include "platform/files/Files.h"
+#include "platform/http/Settings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/store/Store.h"
 
@@ -33,6 +38,16 @@ void InstallStore(const Options& options) {
     const std::string answer = !options.store.empty() ? options.store : unattended ? "approve" : "ask";
     installed->SetAnswer(*store::ParseAnswer(answer));
     store::Store::Install(std::move(installed));
+}
+
+// The simulated ad networks answer as --ads says; unattended, an ad page closes itself once it has played.
+void InstallAds(const Options& options) {
+    for (const auto& [name, address] : options.urls)
+        platform::http::Settings::Set(name, address);
+    Zarn::Ads::AdFacade::useMockAds = options.ads == "mock";
+    platform::adsdk::SetAnswer(
+        platform::adsdk::ParseAnswer(options.ads).value_or(platform::adsdk::Answer::fill));
+    platform::adsdk::AdPage::SetAutoClose(options.headless || !options.script.empty());
 }
 
 // Boots to the main menu (in the window when there is one) and runs the menu script there.
@@ -77,6 +92,7 @@ int main(int argc, char** argv) {
     platform::Sharing::SetHeadless(options->headless || !options->window.screenshot.empty() ||
                                    !options->script.empty());
     InstallStore(*options);
+    InstallAds(*options);
     ApplyLanguage(*options);
 
     int status = 0;
@@ -84,6 +100,7 @@ int main(int argc, char** argv) {
         engine::Engine engine;
         engine.AddHook(engine::FramePhase::EndOfFrame, [] { platform::Prefs::Current().CommitFrame(); });
         content::Register(engine);
+        if (options->clock) StartDeviceClock(engine, *options->clock);
         if (!options->script.empty()) {
             status = RunScripted(engine, *options);
         } else if (!options->headless) {

@@ -62,18 +62,21 @@ Painter Vertical(std::vector<Rgb> bands) {
     };
 }
 
-// A five-pointed star around (cx, cy) with outer radius r, in flag units (x scaled by the aspect ratio).
+// A five-pointed star around (cx, cy) with outer radius r, point up, in flag units (x scaled by the aspect
+// ratio). Within each tenth of the turn the edge runs straight from a point to an inner corner.
 bool InStar(float x, float y, float cx, float cy, float r) {
+    constexpr float kPi = 3.14159265f;
+    constexpr float kHalfSector = kPi / 5.0f;
     const float px = (x - cx) * kWidth / kHeight;
     const float py = y - cy;
-    const float angle = std::atan2(px, -py);
     const float distance = std::hypot(px, py);
-    const float sector = 2.0f * 3.14159265f / 5.0f;
-    float a = std::fmod(angle + 2.0f * 3.14159265f, sector) - sector / 2.0f;
-    // The star's edge runs between an outer point and an inner corner at 0.382 of the radius.
+    if (distance >= r) return false;
+    const float angle = std::atan2(px, -py) + 2.0f * kPi;
+    const float a = std::abs(std::fmod(angle + kHalfSector, 2.0f * kHalfSector) - kHalfSector);
     const float inner = r * 0.382f;
-    const float t = std::abs(a) / (sector / 2.0f);
-    return distance < r * (1.0f - t) + inner * t;
+    const float edge =
+        r * inner * std::sin(kHalfSector) / (r * std::sin(a) + inner * std::sin(kHalfSector - a));
+    return distance < edge;
 }
 
 }  // namespace

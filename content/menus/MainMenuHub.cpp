@@ -21,10 +21,11 @@ void BuildTopBar(engine::Object& root, MenuController& hub) {
     engine::Object& left = MenuNode(bar, "Left", {-560.0f, 318.0f, 0.0f});
     KeepToSide(left, false);
     hub.buttonBack =
-        &MenuButton(left, "ButtonBack", "<", {0.0f, 0.0f}, {90.0f, 64.0f}, hub, "Back").GetObject();
+        &MenuButton(left, "ButtonBack", "menu_backArrow", {0.0f, 0.0f}, {90.0f, 64.0f}, hub, "Back")
+             .GetObject();
     hub.buttonBack->SetActive(false);
-    hub.buttonPlayerStats = &MenuButton(left, "ButtonPlayerStats", "PROFILE", {40.0f, 0.0f}, {170.0f, 64.0f},
-                                        hub, "OpenPlayerStats")
+    hub.buttonPlayerStats = &MenuButton(left, "ButtonPlayerStats", "menu_profile", {40.0f, 0.0f},
+                                        {170.0f, 64.0f}, hub, "OpenPlayerStats")
                                  .GetObject();
 
     // The currency panel: cash, hard currency and fuel, each with its way to the shop.
@@ -39,12 +40,12 @@ void BuildTopBar(engine::Object& root, MenuController& hub) {
         .SetLocalRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
     hub.hardText = &Label(panel, "HardText", "0", {-60.0f, 0.0f, 0.0f}, 0.6f, colors::kText,
                           engine::TextAnchor::MiddleLeft);
-    MenuButton(panel, "AddHard", "+", {60.0f, 0.0f}, {52.0f, 52.0f}, hub, "OpenShop", colors::kGreen);
+    MenuButton(panel, "AddHard", "menu_plus", {60.0f, 0.0f}, {52.0f, 52.0f}, hub, "OpenShop", colors::kGreen);
     engine::Object& fuel = MenuNode(panel, "FuelGroup", {200.0f, 0.0f, 0.0f});
-    Label(fuel, "FuelIcon", "FUEL", {-80.0f, 0.0f, 0.0f}, 0.45f, colors::kAccent);
+    Caption(fuel, "FuelIcon", "menu_fuel", {-80.0f, 0.0f, 0.0f}, 0.45f, colors::kAccent);
     hub.fuelText = &Label(fuel, "FuelText", "15/15", {-40.0f, 0.0f, 0.0f}, 0.6f, colors::kText,
                           engine::TextAnchor::MiddleLeft);
-    MenuButton(fuel, "AddFuel", "+", {120.0f, 0.0f}, {52.0f, 52.0f}, hub, "OpenGas", colors::kGreen);
+    MenuButton(fuel, "AddFuel", "menu_plus", {120.0f, 0.0f}, {52.0f, 52.0f}, hub, "OpenGas", colors::kGreen);
 
     // The refill countdown slides down from under the fuel gauge.
     engine::Object& timerHolder = MenuNode(panel, "FuelTimerHolder", {150.0f, -318.0f, 0.0f});
@@ -56,8 +57,8 @@ void BuildTopBar(engine::Object& root, MenuController& hub) {
 
     engine::Object& right = MenuNode(bar, "Right", {560.0f, 318.0f, 0.0f});
     KeepToSide(right, true);
-    hub.buttonShop = &MenuButton(right, "ButtonShop", "SHOP", {0.0f, 0.0f}, {130.0f, 64.0f}, hub, "OpenShop",
-                                 colors::kAccent)
+    hub.buttonShop = &MenuButton(right, "ButtonShop", "menu_shop", {-15.0f, 0.0f}, {160.0f, 64.0f}, hub,
+                                 "OpenShop", colors::kAccent)
                           .GetObject();
 }
 
@@ -65,11 +66,12 @@ void BuildMainPane(engine::Object& root, MenuController& hub) {
     engine::Object& pane = MenuNode(root, "MainMenu", {0.0f, 0.0f, kPaneDepth});
     hub.paneMainMenu = &pane;
     Label(pane, "Logo", "KOLVO DRIVE", {0.0f, 190.0f, 0.0f}, 1.6f, colors::kAccent);
-    Label(pane, "Tagline", "ENDLESS TRAFFIC", {0.0f, 128.0f, 0.0f}, 0.5f, {0.8f, 0.85f, 1.0f, 1.0f});
-    MenuButton(pane, "Play", "PLAY", {0.0f, 10.0f}, {360.0f, 120.0f}, hub, "OpenGarage", colors::kGreen);
-    MenuButton(pane, "DailyRace", "DAILY RACE", {-300.0f, -150.0f}, {260.0f, 90.0f}, hub, "OpenDailyQuest");
-    MenuButton(pane, "Shop", "SHOP", {0.0f, -150.0f}, {260.0f, 90.0f}, hub, "OpenShop", colors::kAccent);
-    MenuButton(pane, "Settings", "SETTINGS", {300.0f, -150.0f}, {260.0f, 90.0f}, hub, "OpenOptions");
+    Caption(pane, "Tagline", "menu_tagline", {0.0f, 128.0f, 0.0f}, 0.5f, {0.8f, 0.85f, 1.0f, 1.0f});
+    MenuButton(pane, "Play", "menu_play", {0.0f, 10.0f}, {360.0f, 120.0f}, hub, "OpenGarage", colors::kGreen);
+    MenuButton(pane, "DailyRace", "menu_dailyRace", {-320.0f, -150.0f}, {290.0f, 90.0f}, hub,
+               "OpenDailyQuest");
+    MenuButton(pane, "Shop", "menu_shop", {0.0f, -150.0f}, {290.0f, 90.0f}, hub, "OpenShop", colors::kAccent);
+    MenuButton(pane, "Settings", "menu_settings", {320.0f, -150.0f}, {290.0f, 90.0f}, hub, "OpenOptions");
     hub.resetTime = &Label(pane, "ResetTime", "", {0.0f, -250.0f, 0.0f}, 0.4f, {0.8f, 0.85f, 1.0f, 1.0f});
     pane.SetActive(false);
 }

@@ -28,7 +28,7 @@ void BuildOneButton(engine::Object& root, MenuController& hub) {
     engine::Object& popup = PopupFrame(root, "PopupOneButton", {640.0f, 320.0f}, kPopupDepth - 4.0f);
     auto& texts = popup.AddComponent<OneButtonPopupController>();
     texts.text = &Label(popup, "Text", "", {0.0f, 50.0f, 0.0f}, 0.55f);
-    Button& button = MenuButton(popup, "OneButtonOK", "OK", {0.0f, -90.0f}, {240.0f, 80.0f}, hub,
+    Button& button = MenuButton(popup, "OneButtonOK", "button_ok", {0.0f, -90.0f}, {240.0f, 80.0f}, hub,
                                 "OneButtonPopup", colors::kGreen);
     texts.button =
         button.GetObject().GetTransform().Find("Text")->GetObject().GetComponent<engine::TextMesh>();
@@ -39,8 +39,8 @@ void BuildOneButton(engine::Object& root, MenuController& hub) {
 void BuildReceivedReward(engine::Object& root, MenuController& hub) {
     engine::Object& popup = PopupFrame(root, "PopupReceivedReward", {560.0f, 320.0f}, kPopupDepth - 8.0f);
     auto& texts = popup.AddComponent<OneButtonPopupController>();
-    texts.text = &Label(popup, "Text", "REWARD", {0.0f, 50.0f, 0.0f}, 0.6f, colors::kAccent);
-    Button& button = MenuButton(popup, "RewardOK", "OK", {0.0f, -90.0f}, {240.0f, 80.0f}, hub,
+    texts.text = &Caption(popup, "Text", "menu_reward", {0.0f, 50.0f, 0.0f}, 0.6f, colors::kAccent);
+    Button& button = MenuButton(popup, "RewardOK", "button_ok", {0.0f, -90.0f}, {240.0f, 80.0f}, hub,
                                 "CloseReceivedRewardPopup", colors::kGreen);
     texts.button =
         button.GetObject().GetTransform().Find("Text")->GetObject().GetComponent<engine::TextMesh>();
@@ -57,13 +57,13 @@ void BuildTwoButtons(engine::Object& root, MenuController& hub) {
     auto& texts = popup.AddComponent<TwoButtonsPopupController>();
     texts.text = &Label(popup, "Text", "", {0.0f, 60.0f, 0.0f}, 0.55f);
     engine::Object& normal = MenuNode(popup, "NormalButtons");
-    Button& left = MenuButton(normal, "Left", "YES", {-160.0f, -90.0f}, {260.0f, 80.0f}, hub,
+    Button& left = MenuButton(normal, "Left", "yes", {-160.0f, -90.0f}, {260.0f, 80.0f}, hub,
                               "TwoButtonPopupLeft", colors::kRed);
-    Button& right = MenuButton(normal, "Right", "BACK", {160.0f, -90.0f}, {260.0f, 80.0f}, hub,
+    Button& right = MenuButton(normal, "Right", "button_back", {160.0f, -90.0f}, {260.0f, 80.0f}, hub,
                                "TwoButtonPopupRight", colors::kGreen);
     engine::Object& gps = MenuNode(popup, "GpsButtons");
-    MenuButton(gps, "NotNow", "NOT NOW", {-160.0f, -90.0f}, {260.0f, 80.0f}, hub, "TwoButtonPopupLeft");
-    MenuButton(gps, "SignIn", "SIGN IN", {160.0f, -90.0f}, {260.0f, 80.0f}, hub, "TwoButtonPopupRight",
+    MenuButton(gps, "NotNow", "menu_notNow", {-160.0f, -90.0f}, {260.0f, 80.0f}, hub, "TwoButtonPopupLeft");
+    MenuButton(gps, "SignIn", "menu_signIn", {160.0f, -90.0f}, {260.0f, 80.0f}, hub, "TwoButtonPopupRight",
                colors::kGreen);
     gps.SetActive(false);
     // Both styles show the texts the hub sets on the normal pair's captions.
@@ -78,23 +78,23 @@ void BuildTwoButtons(engine::Object& root, MenuController& hub) {
 // Stand-ins for the shop's purchase confirmation and buy-currency offer: the buttons the hub's handlers need.
 void BuildBuyPopups(engine::Object& root, MenuController& hub) {
     engine::Object& confirm = PopupFrame(root, "PopupBuy", {640.0f, 320.0f}, kPopupDepth - 2.0f);
-    Label(confirm, "Caption", "BUY?", {0.0f, 60.0f, 0.0f}, 0.6f);
-    MenuButton(confirm, "BuyConfirm", "BUY", {-150.0f, -90.0f}, {240.0f, 80.0f}, hub, "BuyPopupConfirm",
-               colors::kGreen);
-    MenuButton(confirm, "BuyCancel", "CANCEL", {150.0f, -90.0f}, {240.0f, 80.0f}, hub, "BuyPopupBack");
+    Caption(confirm, "Caption", "button_buy", {0.0f, 60.0f, 0.0f}, 0.6f);
+    MenuButton(confirm, "BuyConfirm", "button_buy", {-150.0f, -90.0f}, {240.0f, 80.0f}, hub,
+               "BuyPopupConfirm", colors::kGreen);
+    MenuButton(confirm, "BuyCancel", "menu_cancel", {150.0f, -90.0f}, {240.0f, 80.0f}, hub, "BuyPopupBack");
     hub.popupBuy = &confirm;
 
     engine::Object& money = PopupFrame(root, "PopupBuyMoney", {720.0f, 360.0f}, kPopupDepth - 2.0f);
-    Label(money, "Caption", "NOT ENOUGH CURRENCY", {0.0f, 80.0f, 0.0f}, 0.6f);
-    MenuButton(money, "BuyMoneyClose", "CLOSE", {0.0f, -100.0f}, {240.0f, 80.0f}, hub, "BuyMoneyPopupBack");
+    Caption(money, "Caption", "race_notEnoughCurrency", {0.0f, 80.0f, 0.0f}, 0.6f);
+    MenuButton(money, "BuyMoneyClose", "race_close", {0.0f, -100.0f}, {240.0f, 80.0f}, hub,
+               "BuyMoneyPopupBack");
     hub.buyMoneyPopupController = &money;
 }
 
 void BuildLanguagePopup(engine::Object& root, MenuController& hub) {
     engine::Object& popup = PopupFrame(root, "LanguagePopup", {760.0f, 420.0f}, kPopupDepth + 4.0f);
-    Label(popup, "Title", "LANGUAGE", {0.0f, 150.0f, 0.0f}, 0.8f, colors::kAccent);
-    Label(popup, "Current", "ENGLISH", {0.0f, 30.0f, 0.0f}, 0.7f);
-    MenuButton(popup, "LanguageOK", "OK", {0.0f, -130.0f}, {260.0f, 90.0f}, hub, "CloseLanguagePopup",
+    Caption(popup, "Title", "menu_language", {0.0f, 150.0f, 0.0f}, 0.8f, colors::kAccent);
+    MenuButton(popup, "LanguageOK", "button_ok", {0.0f, -130.0f}, {260.0f, 90.0f}, hub, "CloseLanguagePopup",
                colors::kGreen);
     hub.languagePopup = &popup;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Screen.h"
+#include "game/Zarn/Localization/TMLocalizedLabel.h"
 #include "game/menus/widgets/Button.h"
 
 namespace content {
@@ -31,21 +32,32 @@ engine::TextMesh& Label(engine::Object& parent, const std::string& name, const s
     return AddText(parent, name, text, at, size, anchor, color);
 }
 
-engine::Object& Pane(engine::Object& parent, const std::string& name, const std::string& title) {
+engine::TextMesh& Caption(engine::Object& parent, const std::string& name, const std::string& textId,
+                          const glm::vec3& at, float size, const engine::Color& color,
+                          engine::TextAnchor anchor) {
+    engine::TextMesh& text = AddText(parent, name, "", at, size, anchor, color);
+    Zarn::Localization::TMLocalizedLabel::Attach(text, textId);
+    return text;
+}
+
+engine::Object& Pane(engine::Object& parent, const std::string& name, const std::string& titleId) {
     engine::Object& pane = MenuNode(parent, name, {0.0f, 0.0f, kPaneDepth});
     Plate(pane, "Panel", {1040.0f, 520.0f}, {0.0f, -40.0f, 2.0f}, menu_colors::kPanel);
-    Label(pane, "Title", title, {0.0f, 180.0f, 0.0f}, 0.9f, menu_colors::kAccent);
+    Caption(pane, "Title", titleId, {0.0f, 180.0f, 0.0f}, 0.9f, menu_colors::kAccent);
     pane.SetActive(false);
     return pane;
 }
 
-Button& MenuButton(engine::Object& parent, const std::string& name, const std::string& text,
+Button& MenuButton(engine::Object& parent, const std::string& name, const std::string& textId,
                    const glm::vec2& at, const glm::vec2& size, engine::Component& target,
                    const std::string& method, const engine::Color& color) {
     engine::Object& object = MenuNode(parent, name, {at, 0.0f});
     object.AddComponent<engine::BoxCollider>().SetSize({size, kColliderDepth});
     Plate(object, "Plate", size, {0.0f, 0.0f, 1.0f}, color);
-    Label(object, "Text", text, {0.0f, 0.0f, -0.5f}, size.y >= 90.0f ? 0.75f : 0.55f);
+    Caption(object, "Text", textId, {0.0f, 0.0f, -0.5f},
+            size.y >= 120.0f  ? 0.75f
+            : size.y >= 90.0f ? 0.55f
+                              : 0.45f);
     auto& button = object.AddComponent<Button>();
     button.control = &target;
     button.methodName = method;

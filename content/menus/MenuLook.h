@@ -30,8 +30,8 @@ inline constexpr float kCoverDepth = -50.0f;
 
 namespace menu_colors {
 inline const engine::Color kBackground{0.07f, 0.09f, 0.16f, 1.0f};
-inline const engine::Color kPanel{0.12f, 0.15f, 0.25f, 0.92f};
-inline const engine::Color kBar{0.04f, 0.05f, 0.1f, 0.9f};
+inline const engine::Color kPanel{0.12f, 0.15f, 0.25f, 1.0f};
+inline const engine::Color kBar{0.04f, 0.05f, 0.1f, 1.0f};
 inline const engine::Color kAccent{0.98f, 0.62f, 0.1f, 1.0f};
 inline const engine::Color kButton{0.2f, 0.42f, 0.85f, 1.0f};
 inline const engine::Color kGreen{0.16f, 0.68f, 0.3f, 1.0f};
@@ -47,14 +47,19 @@ engine::Object& MenuNode(engine::Object& parent, const std::string& name, const 
 // A flat rectangle facing the camera.
 engine::Object& Plate(engine::Object& parent, const std::string& name, const glm::vec2& size,
                       const glm::vec3& at, const engine::Color& color);
+// A 3D text that shows the given text as it is (numbers, balances); Caption shows a localization id.
 engine::TextMesh& Label(engine::Object& parent, const std::string& name, const std::string& text,
                         const glm::vec3& at, float size = 0.6f,
                         const engine::Color& color = menu_colors::kText,
                         engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
-// A pane: an inactive object with a panel and its title at the top.
-engine::Object& Pane(engine::Object& parent, const std::string& name, const std::string& title);
-// A touch button calling `method` of target on release.
-Button& MenuButton(engine::Object& parent, const std::string& name, const std::string& text,
+engine::TextMesh& Caption(engine::Object& parent, const std::string& name, const std::string& textId,
+                          const glm::vec3& at, float size = 0.6f,
+                          const engine::Color& color = menu_colors::kText,
+                          engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
+// A pane: an inactive object with a panel and its title (a localization id) at the top.
+engine::Object& Pane(engine::Object& parent, const std::string& name, const std::string& titleId);
+// A touch button with a localized caption calling `method` of target on release ("" calls nothing).
+Button& MenuButton(engine::Object& parent, const std::string& name, const std::string& textId,
                    const glm::vec2& at, const glm::vec2& size, engine::Component& target,
                    const std::string& method, const engine::Color& color = menu_colors::kButton);
 // A full-screen collider without a control: touches on it go nowhere.

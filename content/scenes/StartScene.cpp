@@ -1,3 +1,4 @@
+#include "content/ads/AdPageView.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Spinners.h"
 #include "content/sounds/SoundLibrary.h"
@@ -38,6 +39,7 @@ void AddPersistentManagers() {
     engine::CreateObject("ShopManager").AddComponent<ShopManager>()._CurrencyIcons = {"icon_cash",
                                                                                       "icon_gold"};
     AddSoundManager();
+    AdPageView::Create();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/templates/Templates.h"
 
+#include "content/menus/GarageCars.h"
 #include "content/race/RaceTemplates.h"
 #include "content/templates/AgeTagCanvas.h"
 #include "engine/core/Resources.h"
@@ -9,6 +10,7 @@ namespace content {
 void RegisterTemplates() {
     engine::Resources::RegisterTemplate("AgeTagCanvas", AgeTagCanvas());
     RegisterRaceTemplates();
+    RegisterGarageCars();
 }
 
 }  // namespace content

@@ -101,9 +101,10 @@ const AdConfig::CountryGroup* AdConfigHandler::GetBestCountryGroup(const AdConfi
 
 std::optional<AdConfig::SubConfig> AdConfigHandler::GetBestSubconfig(
     const AdConfig::CountryGroup& countryGroup, const AdCounterStatus& counters, const std::string& locale,
-    bool* usedDefault, bool log) {
-    if (usedDefault) *usedDefault = false;
-    for (const AdConfig::SubConfig& candidate : countryGroup.subconfigs) {
+    int* chosenIndex, bool log) {
+    if (chosenIndex) *chosenIndex = -1;
+    for (std::size_t index = 0; index < countryGroup.subconfigs.size(); ++index) {
+        const AdConfig::SubConfig& candidate = countryGroup.subconfigs[index];
         bool qualifies = true;
         for (const auto& condition : candidate.requiredCounters) {
             const AdCounterStatus::AdCounter* stored = counters.FindCounter(condition.counterName);
@@ -120,7 +121,9 @@ std::optional<AdConfig::SubConfig> AdConfigHandler::GetBestSubconfig(
             qualifies = false;
             break;
         }
-        if (qualifies) return candidate;
+        if (!qualifies) continue;
+        if (chosenIndex) *chosenIndex = static_cast<int>(index);
+        return candidate;
     }
     if (!countryGroup.defaultConfig) {
         if (log)
@@ -140,7 +143,6 @@ std::optional<AdConfig::SubConfig> AdConfigHandler::GetBestSubconfig(
         }
         return std::nullopt;
     }
-    if (usedDefault) *usedDefault = true;
     return countryGroup.defaultConfig;
 }
 
@@ -179,7 +181,7 @@ AdConfigHandler::Selection AdConfigHandler::SelectFrom(const AdConfig& source) {
         return Selection::NoGroup;
     }
     std::optional<AdConfig::SubConfig> chosen =
-        GetBestSubconfig(*group, counterStatus, currentLocale, &usedDefault);
+        GetBestSubconfig(*group, counterStatus, currentLocale, &currentSubConfigIndex);
     if (!chosen) return Selection::NoSubConfig;
     groupSource = &source;
     groupIndex = static_cast<int>(group - source.countryGroups.data());
@@ -217,7 +219,7 @@ void AdConfigHandler::RefreshSubConfig() {
     }
     if (created && prefsLoaded) SaveAdPrefs();
     Logger::Log(LogTag, std::string("Subconfig refresh finished: ") +
-                            (usedDefault ? "Using default" : "Using specific"));
+                            (currentSubConfigIndex < 0 ? "Using default" : "Using specific"));
 }
 
 template <class Match, class Change>
@@ -455,7 +457,7 @@ std::string AdConfigHandler::GetDebugString() const {
                 text += "\n\\- " + condition.ToString();
         }
     }
-    if (usedDefault) text += "\n<color=#EE4422>Default [Current]</color>";
+    if (currentSubConfig && currentSubConfigIndex < 0) text += "\n<color=#EE4422>Default [Current]</color>";
     text += "\n--------";
     if (!currentSubConfig) return text;
     text += std::string("\nEntry enabled: ") + Bool(currentSubConfig->entryEnabled) + "\nShow triggers: ";

@@ -32,6 +32,8 @@ public:
     const AdConfig::CountryGroup* CurrentCountryGroup() const;
     std::string currentSubConfigLocale;
     std::optional<AdConfig::SubConfig> currentSubConfig;
+    // Its place among the group's candidates; -1 for the group's default.
+    int currentSubConfigIndex = -1;
     AdCounterStatus counterStatus;
     bool alreadyIncrementedSessionCounter = false;
     SessionDurationInfo sessionDurationInfo;
@@ -84,10 +86,10 @@ public:
 
     static const AdConfig::CountryGroup* GetBestCountryGroup(const AdConfig& config,
                                                              const std::string& locale);
-    // The chosen candidate, or none; `usedDefault` tells whether it was the group's default.
+    // The chosen candidate, or none; `chosenIndex` is its place among the candidates, -1 for the default.
     static std::optional<AdConfig::SubConfig> GetBestSubconfig(const AdConfig::CountryGroup& countryGroup,
                                                                const AdCounterStatus& counters,
-                                                               const std::string& locale, bool* usedDefault,
+                                                               const std::string& locale, int* chosenIndex,
                                                                bool log = true);
     static bool IsConditionSatisfied(int lh, const std::string& op, int rh);
     static bool IsKnownOperator(const std::string& op);
@@ -111,7 +113,6 @@ private:
     std::optional<AdConfig> builtIn;
     const AdConfig* groupSource = nullptr;
     int groupIndex = -1;
-    bool usedDefault = false;
     bool sessionDurationEnabled = true;
 };
 

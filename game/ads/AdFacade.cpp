@@ -11,6 +11,7 @@
 #include "game/ads/networks/AdsListener.h"
 #include "game/ads/networks/IAdSetter.h"
 #include "game/ads/networks/Logger.h"
+#include "game/ads/networks/MockAdSetter.h"
 #include "game/ads/networks/ModuleManager.h"
 #include "game/core/VersionChecker.h"
 #include "game/frame/Global.h"
@@ -66,7 +67,7 @@ AdConfigHandler* AdFacade::ConfigHandler() const {
 }
 
 bool AdFacade::UsesMockAds() const {
-    return adSetter && useMockAds;
+    return dynamic_cast<const MockAdSetter*>(adSetter) != nullptr;
 }
 
 void AdFacade::Init(AdParameters adParameters) {
@@ -173,6 +174,7 @@ void AdFacade::InitAdMediationSource() {
     }
     adSetter = ModuleManager::GetModuleIAdSetter();
     if (!adSetter) return;
+    if (auto* mock = dynamic_cast<MockAdSetter*>(adSetter)) mock->SetParent(GetObject());
     relay->Init();
     ListenForEvents();
     const AdParameters& p = AdParameters::current;

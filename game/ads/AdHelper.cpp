@@ -28,7 +28,10 @@ bool AdHelper::IsBefore(const Date& a, const Date& b) {
 }
 
 bool AdHelper::IsBirthDate(const Date& date) {
-    const Date today = Today();
+    return IsBirthDate(date, Today());
+}
+
+bool AdHelper::IsBirthDate(const Date& date, const Date& today) {
     const Date earliest{today.day, today.month, today.year - 150};
     return IsValid(date) && IsBefore(date, today) && !IsBefore(date, earliest);
 }

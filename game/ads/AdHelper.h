@@ -61,6 +61,7 @@ public:
     static bool IsBefore(const Date& a, const Date& b);
     // A date someone alive can be born on: on the calendar, before today and at most 150 years back.
     static bool IsBirthDate(const Date& date);
+    static bool IsBirthDate(const Date& date, const Date& today);
 };
 
 }  // namespace Zarn::Ads

@@ -19,6 +19,9 @@ public:
         return instance.Get();
     }
 
+    // The facade if one was made; makes none (a race run on its own has no ad framework).
+    static T* Existing() { return instance.Get(); }
+
     // For tests: forget the facade of an engine that is gone.
     static void ResetForTests() {
         instance.Reset();

@@ -1,4 +1,5 @@
 #include "game/menus/MenuController.h"
+#include "game/menus/daily/DailyBonusControllerNew.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -8,7 +9,12 @@
 #include "game/frame/Global.h"
 #include "game/frame/SoundManager.h"
 #include "game/menus/GasTimerSlider.h"
+#include "game/menus/ShopManager.h"
+#include "game/menus/VirtualCurrencyManager.h"
 #include "game/race/input/TouchManager.h"
+#include "game/services/GPSManager.h"
+#include "game/services/LeaderboardUI.h"
+#include "game/services/TimeManager.h"
 #include "platform/prefs/Prefs.h"
 
 MenuController* MenuController::instance = nullptr;
@@ -25,6 +31,15 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
 bool Shown(const engine::Ref<engine::Object>& object) {
     const engine::Object* o = object.Get();
     return o && o->ActiveSelf();
+}
+
+// The leaderboard panel beside the main menu; 0 seconds moves it at once.
+void LeaderboardIn(float seconds = 1.0f) {
+    if (LeaderboardUI* board = LeaderboardUI::instance) board->SlideIn(seconds);
+}
+
+void LeaderboardOut(float seconds = 1.0f) {
+    if (LeaderboardUI* board = LeaderboardUI::instance) board->SlideOut(seconds);
 }
 
 bool Owned(Global::SceneType location) {
@@ -55,6 +70,7 @@ void MenuController::OnDestroy() {
 engine::Routine MenuController::StartUp() {
     if (engine::Camera* camera = interfaceCamera.Get()) TouchManager::SetScreenData(*camera);
     const bool firstVisit = firstTime;
+    if (TimeManager* clock = TimeManager::instance) clock->UpdateResetTime(resetTime.Get());
     if (firstVisit) {
         Global::garageFirst = false;
         Global::shopFirst = false;
@@ -91,8 +107,11 @@ engine::Routine MenuController::StartUp() {
 }
 
 void MenuController::showDaily() {
-    // The daily bonus decides for itself once it exists; until it answers the main menu opens.
-    OpenMainMenu();
+    auto* daily = paneDaily ? paneDaily->GetComponent<DailyBonusControllerNew>() : nullptr;
+    if (daily && daily->ShowDaily())
+        Show(blend, true);
+    else
+        OpenMainMenu();
     if (Shown(paneDaily)) {
         paneCurrent = paneDaily;
         SetBackAction();
@@ -137,6 +156,7 @@ void MenuController::ShowCurrencyPanel(bool show) {
 void MenuController::OpenMainMenu() {
     Show(paneMainMenu, true);
     Show(paneGarage, false);
+    if (!Global::StageSelectFirst && !Global::garageFirst) LeaderboardIn();
     Show(paneDaily, false);
     Show(blend, false);
     Show(loadingNew, false);
@@ -158,9 +178,10 @@ void MenuController::OpenMainMenu() {
         ShowCurrentLeaderboard();
     } else {
         gpsPopup = true;
-        ShowTwoButtonsPopup(
-            Text("popupTitle_LogIn"), "NOT NOW", "SIGN IN", EmptyDelegate(this, "CloseTwoButtonPopup"),
-            EmptyDelegate(this, "LogToLeaderBoards"), EmptyDelegate(this, "CloseTwoButtonPopup"), true);
+        ShowTwoButtonsPopup(Text("popupTitle_LogIn"), Text("menu_notNow"), Text("menu_signIn"),
+                            EmptyDelegate(this, "CloseTwoButtonPopup"),
+                            EmptyDelegate(this, "LogToLeaderBoards"),
+                            EmptyDelegate(this, "CloseTwoButtonPopup"), true);
     }
     if (Global::StageSelectFirst) {
         Global::StageSelectFirst = false;
@@ -196,7 +217,8 @@ void MenuController::SetBackAction() {
     } else if (is(paneOptions)) {
         backAction = EmptyDelegate(this, "BackOptions");
     } else if (is(paneDaily)) {
-        backAction = EmptyDelegate(this, "OpenMainMenu");
+        // Leaving the daily bonus claims it.
+        backAction = EmptyDelegate(paneDaily->GetComponent<DailyBonusControllerNew>(), "ClaimReward");
     } else if (is(paneLanguage)) {
         backAction = EmptyDelegate(this, "BackLanguage");
     }
@@ -246,25 +268,45 @@ void MenuController::ShowSteeringOrStartGame() {
 }
 
 void MenuController::UpdateMoney() {
-    const auto balance = [](const char* currency) {
-        return platform::Prefs::Current().GetInt(
-            std::string("com.outlinegames.unibill.currencies.") + currency + ".balance", 0);
+    const auto balance = [](ShopManager::CurrencyType type) {
+        return std::to_string(VirtualCurrencyManager::GetCurrencyBalance(ShopManager::Currency(type)));
     };
-    if (engine::TextMesh* soft = softText.Get()) soft->text = std::to_string(balance("Money"));
-    if (engine::TextMesh* hard = hardText.Get()) hard->text = std::to_string(balance("Premium"));
+    if (engine::TextMesh* soft = softText.Get()) soft->text = balance(ShopManager::soft);
+    if (engine::TextMesh* hard = hardText.Get()) hard->text = balance(ShopManager::hard);
     if (engine::TextMesh* fuel = fuelText.Get(); fuel && TSVManager::instance)
         fuel->text = Global::isUnlimited()
-                         ? std::string("INF")
+                         ? Text("button_infinity")
                          : std::to_string(Global::CurrentFuel()) + "/" + std::to_string(Global::MaxGasSize());
 }
 
-void MenuController::OpenOneWayLeaderboard() {}
+namespace {
 
-void MenuController::OpenTwoWayLeaderboard() {}
+// This week's board is shown as it is; last week's is fetched again.
+void OpenLeaderboard(GPSManager::LeaderboardType type) {
+    GPSManager* services = GPSManager::instance;
+    if (!services) return;
+    if (services->IsCurrentWeekActive())
+        services->ShowLeaderboards(type);
+    else
+        services->RetrieveLeaderboards(type);
+}
 
-void MenuController::OpenTimeChallangeLeaderboard() {}
+}  // namespace
+
+void MenuController::OpenOneWayLeaderboard() {
+    OpenLeaderboard(GPSManager::OneWay);
+}
+
+void MenuController::OpenTwoWayLeaderboard() {
+    OpenLeaderboard(GPSManager::TwoWay);
+}
+
+void MenuController::OpenTimeChallangeLeaderboard() {
+    OpenLeaderboard(GPSManager::Time);
+}
 
 void MenuController::OpenStageSelect() {
+    LeaderboardOut(0.0f);
     // The side panel shows when the map is reached back from the garage's stage button.
     const bool withSideBars = backAction.Contains("OpenStageSelectWithSideBars");
     Show(paneStageSelect, true);
@@ -305,6 +347,7 @@ void MenuController::BackPlayerStats() {
 }
 
 void MenuController::OpenOptions() {
+    LeaderboardOut();
     Show(paneOptions, true);
     Show(paneMainMenu, false);
     paneCurrent = paneOptions;
@@ -315,6 +358,7 @@ void MenuController::OpenOptions() {
 }
 
 void MenuController::BackOptions() {
+    LeaderboardIn();
     Show(paneMainMenu, true);
     Show(paneOptions, false);
     paneCurrent = paneMainMenu;
@@ -339,6 +383,7 @@ void MenuController::BackLanguage() {
 }
 
 void MenuController::OpenGarage() {
+    LeaderboardOut(0.0f);
     Show(paneLoader, true);
     Show(paneMainMenu, false);
     ShowCurrencyPanel(false);
@@ -368,6 +413,11 @@ void MenuController::OpenGarageAfterLoading() {
 }
 
 void MenuController::BackGarage() {
+    LeaderboardIn();
+    if (GPSManager* services = GPSManager::instance) {
+        services->ResetCache();
+        services->ShowLeaderboards(GPSManager::Current);
+    }
     Show(paneMainMenu, true);
     Show(paneGarage, false);
     Show(paneShop, false);
@@ -471,18 +521,21 @@ void MenuController::BackSteeringSelect() {
 }
 
 void MenuController::OpenDailyQuest() {
+    LeaderboardOut();
     Show(paneSceneSelect, true);
     Show(paneMainMenu, false);
     backAction = EmptyDelegate(this, "BackFromDailyQuest");
 }
 
 void MenuController::BackFromDailyQuest() {
+    LeaderboardIn();
     Show(paneMainMenu, true);
     Show(paneSceneSelect, false);
     backAction = EmptyDelegate(this, "ShowExitPopup");
 }
 
 void MenuController::OpenShop() {
+    LeaderboardOut();
     Show(paneShop, true);
     if (engine::Object* current = paneCurrent.Get()) current->SetActive(false);
     Show(paneGas, false);
@@ -496,6 +549,7 @@ void MenuController::OpenGas() {
         OpenShop();
         return;
     }
+    LeaderboardOut();
     Show(paneGas, true);
     if (engine::Object* current = paneCurrent.Get()) current->SetActive(false);
     Show(paneShop, false);

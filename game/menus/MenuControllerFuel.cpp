@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "game/ads/game/AdManager.h"
 #include "game/data/TSVManager.h"
 #include "game/frame/DateTimeText.h"
 #include "game/frame/Global.h"
@@ -85,12 +86,14 @@ int MenuController::SliderReward() {
 }
 
 bool MenuController::RewardedVideoReady() {
-    return false;
+    AdManager* ads = AdManager::Instance();
+    return ads && ads->IsRewardedVideoCached();
 }
 
 void MenuController::AdSliderClicked() {
     if (!RewardedVideoReady() || shownSliderReward < 0) return;
     Global::SetShowAdSliderGasOrHard(shownSliderReward);
+    AdManager::Instance()->TryShowRewardedVideo();
     Global::disableInput = true;
     if (engine::Object* slider = sliderAdPremium.Get()) slider->SetActive(false);
 }

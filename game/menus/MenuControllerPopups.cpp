@@ -1,12 +1,12 @@
 // The hub's popups: one-button message, two-button question (exit and sign-in prompts), purchase
 // confirmation, buy-currency offer and received reward.
-#include <map>
-
 #include "engine/core/Application.h"
+#include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/frame/Global.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/widgets/OneButtonPopupController.h"
 #include "game/menus/widgets/TwoButtonsPopupController.h"
+#include "game/services/GPSManager.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -22,22 +22,16 @@ void SetText(const engine::Ref<engine::TextMesh>& mesh, const std::string& text)
 }  // namespace
 
 std::string MenuController::Text(const std::string& id) {
-    // The English texts of the hub's own prompts.
-    static const std::map<std::string, std::string> english = {
-        {"popupTitle_LogIn", "Sign in to compete on the weekly leaderboards?"},
-        {"quit_popup_new", "Do you really want to quit?"},
-        {"yes", "YES"},
-        {"button_back", "BACK"},
-    };
-    const auto it = english.find(id);
-    return it == english.end() ? std::string("#ARGH") : it->second;
+    return Zarn::Localization::LocalizationManager::GetText(id);
 }
 
 bool MenuController::SignedIn() {
-    return false;
+    return GPSManager::instance && GPSManager::instance->IsLoggedIn();
 }
 
-void MenuController::ShowCurrentLeaderboard() {}
+void MenuController::ShowCurrentLeaderboard() {
+    if (GPSManager* services = GPSManager::instance) services->ShowLeaderboards(GPSManager::Current);
+}
 
 void MenuController::ShowOneButtonPopup(const std::string& text, const std::string& buttonText,
                                         EmptyDelegate action) {
@@ -94,6 +88,7 @@ void MenuController::CloseTwoButtonPopup() {
 }
 
 void MenuController::LogToLeaderBoards() {
+    if (GPSManager* services = GPSManager::instance) services->LogIn(false);
     Show(popupTwoButtons, false);
     if (gpsPopup) {
         gpsPopup = false;
@@ -114,7 +109,7 @@ void MenuController::CloseGame() {
 
 void MenuController::ShowFailedPurchase(const std::string& message) {
     Show(paneGas, false);
-    ShowOneButtonPopup(message, "BACK", EmptyDelegate(this, "CloseOneButtonPopup"));
+    ShowOneButtonPopup(message, Text("button_back"), EmptyDelegate(this, "CloseOneButtonPopup"));
     failedPurchase = true;
     BackShop();
 }

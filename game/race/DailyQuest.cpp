@@ -115,5 +115,13 @@ void DailyQuest::PlayDailyQuest() {
 
 void DailyQuest::OnApplicationPause(bool paused) {
     // The reminder this panel sets in the background is the one it cancels on return.
-    if (!paused) Notifications::RemoveNotification(kReminderId);
+    if (!paused) {
+        Notifications::RemoveNotification(kReminderId);
+        return;
+    }
+    Notifications* reminders = Notifications::instance;
+    if (!reminders) return;
+    const DateTimeText::LocalTime nineTomorrow = NextMidnight(DateTimeText::Now()) + hours{9};
+    reminders->CreateNotification(
+        nineTomorrow, Zarn::Localization::LocalizationManager::GetText("notification_daily"), kReminderId);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/ads/game/AdManager.h"
 #include "game/data/CarInfo.h"
 #include "game/data/CarsData.h"
 #include "game/data/TSVManager.h"
@@ -291,6 +292,9 @@ void GameController::StartGame() {
     // first one only, and the traffic chain keeps rescheduling itself, so it is started only once too.
     if (Logger* log = Logger::Instance()) log->StartRace();
     if (!GameStarted) {
+        // Counted once a race, like its traffic.
+        if (AdManager* ads = AdManager::Existing())
+            ads->IncrementCountersForTrigger(AdManager::GameplayCounterTrigger, 1);
         if (Global::isStoryMode) StageController::Current().OnStartGame();
         GenerateTrafficCars();
     }

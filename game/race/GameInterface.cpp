@@ -307,6 +307,7 @@ void GameInterface::DisableInterface() {
     Show(pauseButton, false);
     Show(cameraButton, false);
     Show(statistics, false);
+    if (tutorialController) tutorialController->GetObject().SetActive(false);
     isInterfaceReady = false;
 }
 
@@ -603,10 +604,13 @@ void GameInterface::OpenResultWindow() {
 }
 
 void GameInterface::CloseResultWindow() {
-    if (Global::playModeType == Global::daily_race)
+    if (Global::playModeType == Global::daily_race) {
         Show(resultBonusWindow, false);
-    else
+    } else {
         Show(resultWindow, false);
+        // A story stage revived from its summary (the summary's own revive button) races on without it.
+        Show(resultSummary, false);
+    }
     resultsOpened = false;
 }
 
@@ -799,6 +803,9 @@ void GameInterface::EndPause() {
     Show(countText, false);
     counting = false;
     EnablingInterface();
+    // A lesson paused midway goes on where it stood.
+    if (TutorialController* lesson = tutorialController.Get(); lesson && lesson->Running())
+        lesson->GetObject().SetActive(true);
     if (EngineSoundController* sound = EngineSoundController::instance.Get()) sound->ResumeEngine();
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayHornSound();
 }

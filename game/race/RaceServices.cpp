@@ -5,6 +5,7 @@
 #include "game/ads/game/AdManager.h"
 #include "game/menus/ShopManager.h"
 #include "game/menus/VirtualCurrencyManager.h"
+#include "game/services/GPSManager.h"
 
 namespace {
 
@@ -19,14 +20,26 @@ AdManager* Ads() {
 }  // namespace
 
 bool RaceServices::IsSignedIn() {
-    return false;
+    const GPSManager* services = GPSManager::instance;
+    return services && services->IsLoggedIn();
 }
 
-void RaceServices::ResetLeaderboardCache() {}
+void RaceServices::ResetLeaderboardCache() {
+    if (GPSManager* services = GPSManager::instance) services->ResetCache();
+}
 
-void RaceServices::SetLeaderboard(int /*board*/, long long /*score*/) {}
+void RaceServices::SetLeaderboard(Global::PlayModeType mode, long long score) {
+    GPSManager* services = GPSManager::instance;
+    if (!services || (mode != Global::one_line && mode != Global::two_line)) return;
+    services->SetLeaderboard(mode == Global::one_line ? GPSManager::OneWay : GPSManager::TwoWay, score);
+}
 
-void RaceServices::SetAchievement(const std::string& /*name*/) {}
+void RaceServices::ReportAchievements(float topSpeedKmh, int nearMisses, float nearMissesAt130,
+                                      float nearMissesAt170, float nearMissesAt205, float score) {
+    if (GPSManager* services = GPSManager::instance)
+        services->ReportAchievements(
+            {topSpeedKmh, nearMisses, nearMissesAt130, nearMissesAt170, nearMissesAt205, score});
+}
 
 bool RaceServices::RaterTryShowing() {
     return false;

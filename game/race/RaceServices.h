@@ -5,15 +5,18 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "game/frame/Global.h"
 
 namespace RaceServices {
 
 // Game services.
 bool IsSignedIn();
 void ResetLeaderboardCache();
-// board: 0 one-way, 1 two-way.
-void SetLeaderboard(int board, long long score);
-void SetAchievement(const std::string& name);
+// mode: one_line or two_line; other modes have no leaderboard.
+void SetLeaderboard(Global::PlayModeType mode, long long score);
+// Every achievement a race's figures reach, each level and all below it.
+void ReportAchievements(float topSpeedKmh, int nearMisses, float nearMissesAt130, float nearMissesAt170,
+                        float nearMissesAt205, float score);
 
 // The app-rating prompt: shows it when it is due and says whether it did.
 bool RaterTryShowing();

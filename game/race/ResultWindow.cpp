@@ -74,16 +74,6 @@ bool WonWithNextStage() {
            StageController::s_currentStageID + 1 < tables->StagesCount();
 }
 
-struct Achievement {
-    const char* name;
-    float threshold;
-};
-
-void Report(float value, std::initializer_list<Achievement> row) {
-    for (const Achievement& achievement : row)
-        if (value >= achievement.threshold) RaceServices::SetAchievement(achievement.name);
-}
-
 }  // namespace
 
 const engine::MethodTable& ResultWindow::Methods() const {
@@ -228,26 +218,11 @@ void ResultWindow::ReportRace() {
         const bool record = score > Prefs().GetInt(key, 0);
         if (record) Prefs().SetInt(key, static_cast<int>(std::min<long long>(score, 2147483647LL)));
         SetShown(highScore, record);
-        if (RaceServices::IsSignedIn()) RaceServices::SetLeaderboard(mode == Global::one_line ? 0 : 1, score);
+        if (RaceServices::IsSignedIn()) RaceServices::SetLeaderboard(mode, score);
     }
-    if (RaceServices::IsSignedIn() && mode != Global::free_mode && mode != Global::daily_race) {
-        Report(
-            car->maxSpeedInGame,
-            {{"Speed101", 101}, {"Speed120", 120}, {"Speed166", 166}, {"Speed185", 185}, {"Speed205", 205}});
-        Report(static_cast<float>(car->overTaked),
-               {{"Overtakes5", 5}, {"Overtakes20", 20}, {"Overtakes40", 40}, {"Overtakes60", 60}});
-        Report(race->score, {{"Points10", 10000},
-                             {"Points25", 25000},
-                             {"Points55", 55000},
-                             {"Points80", 80000},
-                             {"Points150", 150000},
-                             {"Points250", 250000},
-                             {"Points500", 500000},
-                             {"Points1000", 1000000}});
-        Report(car->overTakedOver130, {{"Overtakes15Speed130", 15}, {"Overtakes35Speed130", 35}});
-        Report(car->overTakedOver170, {{"Overtakes10Speed170", 10}, {"Overtakes25Speed170", 25}});
-        Report(car->overTakedOver205, {{"Overtakes5Speed205", 5}, {"Overtakes30Speed205", 30}});
-    }
+    if (RaceServices::IsSignedIn() && mode != Global::free_mode && mode != Global::daily_race)
+        RaceServices::ReportAchievements(car->maxSpeedInGame, car->overTaked, car->overTakedOver130,
+                                         car->overTakedOver170, car->overTakedOver205, race->score);
     SetText(scoreText, std::to_string(score));
     SetText(overallDistance, Whole(race->distanceTravelled) + " m");
     SetText(over100, GameInterface::FormatNumber(GameInterface::ChangeFloat(race->over100Time, 2), 2) + " s");

@@ -99,6 +99,7 @@ bool TutorialController::ShowTutorial() {
 
 void TutorialController::StartTutorial() {
     if (!ShowTutorial()) return;
+    GetObject().SetActive(true);
     GameInterface* display = Display();
     GameController* race = GameController::instance;
     if (display && display->pauseButton) display->pauseButton->SetActive(false);
@@ -298,6 +299,8 @@ void TutorialController::EndTutorial(bool finished) {
     race->SetStartPosition();
     race->StartGame();
     race->blockTurning(false);
+    // Its hints and control highlights leave the screen with the lesson.
+    GetObject().SetActive(false);
 }
 
 void TutorialController::SetAlpha(float alpha) {

@@ -63,6 +63,16 @@ line="$(race own_side --race two_line --seed 2 --seconds 20)"
 again="$(race time_challenge_again --race time_challenge --seed 5 --seconds 300)"
 [[ "${timed%,\"wallSeconds\"*}" == "${again%,\"wallSeconds\"*}" ]] || fail "two runs differ" "$timed / $again"
 
+# The first race of a fresh data folder chooses the controls and teaches them; the lesson does not come back
+# for the same controls and does after a switch to swipe.
+lessons="$data/lessons"
+line="$("$game" --headless --data-dir "$lessons" --race one_line --seed 4 --seconds 15 | tail -n 1)"
+[[ "$(field lesson "$line")" == true ]] || fail "the first race taught nothing" "$line"
+line="$("$game" --headless --data-dir "$lessons" --race one_line --seed 4 --seconds 15 | tail -n 1)"
+[[ "$(field lesson "$line")" == false ]] || fail "the lesson came back for the same controls" "$line"
+line="$("$game" --headless --data-dir "$lessons" --race one_line --steering swipe --seed 4 --seconds 15 | tail -n 1)"
+[[ "$(field lesson "$line")" == true ]] || fail "swipe steering was not taught" "$line"
+
 # The end of the race: the result window credits its cash, the same race credits the same again.
 line="$(race cash --race one_line --straight --seed 3 --seconds 300)"
 (( $(field cash "$line") > 0 )) || fail "the race paid no cash" "$line"

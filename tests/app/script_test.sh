@@ -9,6 +9,9 @@ trap 'rm -rf "$work"' EXIT
 field() {  # field NAME LINE: the raw JSON value of a top-level field
   sed -E "s/.*\"$1\":(\"[^\"]*\"|\[[^]]*\]|[^,}]*).*/\1/" <<<"$2"
 }
+object() {  # object NAME LINE: a top-level field whose value is a flat object
+  grep -o "\"$1\":{[^}]*}" <<<"$2" | sed -E "s/^\"$1\"://"
+}
 expect() {  # expect WHAT ACTUAL WANTED
   [[ "$2" == "$3" ]] || { echo "$1: got $2, wanted $3"; exit 1; }
 }
@@ -50,8 +53,12 @@ expect "back closes the exit prompt" "$(field popup "${lines[6]}")" null
 expect "language pane" "$(field pane "${lines[7]}")" '"Language"'
 expect "back from the language pane" "$(field pane "${lines[8]}")" '"MainMenu"'
 
-# The second launch goes straight to the main menu; a race from it is counted and driven to its end.
+# The second launch opens on the day's bonus, under the entry interstitial that plays first; a tap claims the
+# bonus, and a race from the main menu is counted and driven to its end.
 cat >"$work/race.txt" <<'SCRIPT'
+state
+wait 6
+tap Day0
 state
 tap Play
 tap Race
@@ -64,9 +71,28 @@ state
 SCRIPT
 "$game" --headless --data-dir "$work/data" --script "$work/race.txt" >"$work/race.out"
 mapfile -t lines <"$work/race.out"
-expect "second launch" "$(field pane "${lines[0]}")$(field popup "${lines[0]}")" '"MainMenu"null'
-expect "race scene" "$(field scene "${lines[1]}")" '"Hawaii_Final"'
-expect "races played" "$(field racesPlayed "${lines[1]}")" 1
+expect "second launch" "$(field pane "${lines[0]}")$(field popup "${lines[0]}")" '"Daily"null'
+expect "daily bonus claimed" "$(field pane "${lines[1]}")$(field soft "${lines[1]}")" '"MainMenu"500'
+expect "race scene" "$(field scene "${lines[2]}")" '"Hawaii_Final"'
+expect "races played" "$(field racesPlayed "${lines[2]}")" 1
+
+# The daily bonus by the device clock: one claim a day, the next day walks on, a missed day starts over.
+daily() {  # daily CLOCK SCRIPT-TEXT: the state lines of a launch at that local time
+  printf '%s\n' "$2" >"$work/daily.txt"
+  "$game" --headless --data-dir "$work/daily" --clock "$1" --script "$work/daily.txt"
+}
+daily 2026-03-02T10:00 $'tap LanguageOK\ntap NotNow' >/dev/null
+mapfile -t lines < <(daily 2026-03-02T18:00 $'state\nwait 6\ntap Day0\nstate')
+expect "offered" "$(field pane "${lines[0]}")" '"Daily"'
+expect "claimed" "$(field soft "${lines[1]}")$(object daily "${lines[1]}")" '500{"day":1,"combo":0,"claimable":false}'
+mapfile -t lines < <(daily 2026-03-02T23:00 $'state\nclock +2\nstate')
+expect "not twice a day" "$(field pane "${lines[0]}")" '"MainMenu"'
+expect "claimable after midnight" "$(object daily "${lines[1]}")" '{"day":1,"combo":0,"claimable":true}'
+mapfile -t lines < <(daily 2026-03-03T09:00 $'wait 6\ntap Day1\nstate')
+expect "the next day" "$(field soft "${lines[0]}")" 1500
+mapfile -t lines < <(daily 2026-03-05T09:00 $'wait 6\ntap Day0\nstate')
+expect "a missed day starts over" "$(field soft "${lines[0]}")$(object daily "${lines[0]}")" \
+  '2000{"day":1,"combo":0,"claimable":false}'
 
 check_refused() {  # check_refused WHAT SCRIPT-TEXT LINE-NUMBER
   printf '%s\n' "$2" >"$work/bad.txt"

@@ -4,6 +4,7 @@
 # pixel by pixel by the renderer's own tests, tests/engine/gl.)
 set -euo pipefail
 game="$1"
+png_content="$2"
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -25,6 +26,23 @@ width=$(( (w3 << 24) | (w2 << 16) | (w1 << 8) | w0 ))
 height=$(( (h3 << 24) | (h2 << 16) | (h1 << 8) | h0 ))
 (( width == 1280 && height == 720 )) || { echo "screenshot is ${width}x${height}"; exit 1; }
 grep -q "stats (whole run): 90 frames" "$work/err" || { echo "no frame statistics:"; cat "$work/err"; exit 1; }
+# The first launch waits at its age window over the loading screen: something shows, not a black screen.
+"$png_content" "$shot" || { echo "the first launch shows an empty screen"; exit 1; }
+
+# The first launch's menu in the window, played by a script: the language popup, then the main menu.
+cat >"$work/menu.txt" <<SCRIPT
+shot $work/language.png
+tap LanguageOK
+tap NotNow
+state
+shot $work/menu.png
+SCRIPT
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$game" --data-dir "$work/menu-data" --script "$work/menu.txt" >"$work/menu-out" 2>"$work/menu-err" ||
+  { echo "the window script failed:"; cat "$work/menu-err"; exit 1; }
+grep -q '"pane":"MainMenu","popup":null' "$work/menu-out" || { echo "the script ended elsewhere:"; cat "$work/menu-out"; exit 1; }
+"$png_content" "$work/language.png" || { echo "the language popup shows nothing"; exit 1; }
+"$png_content" "$work/menu.png" || { echo "the main menu shows nothing"; exit 1; }
 
 # A race in the window, driven by nobody: the automatic throttle keeps the car going.
 race="$work/race.png"

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/flags/Flags.h"
 #include "engine/core/Engine.h"
@@ -44,6 +46,12 @@ protected:
 
 TEST_F(LanguageChooseTest, FirstStartSelectsAmericanWithoutSwap) {
     LanguageChoose& chooser = Open();
+    std::set<std::vector<std::uint8_t>> distinct;
+    for (const auto& image : content::FlagImages()) {
+        ASSERT_EQ(image->pixels.size(), static_cast<std::size_t>(image->width * image->height * 4));
+        distinct.insert(image->pixels);
+    }
+    EXPECT_EQ(distinct.size(), 15u) << "one flag of its own per language";
     for (int i = 0; i < 15; ++i) {
         EXPECT_EQ(Shown(chooser, i), LanguageChoose::nameLanguages[static_cast<std::size_t>(i)]);
         EXPECT_EQ(Selected(chooser, i), i == 1) << i;

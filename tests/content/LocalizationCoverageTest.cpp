@@ -1,6 +1,6 @@
 // Every language shows every text of the game: each language file has every id of the English one, and in
 // every scene of the game, in every language, each label shows a real text whose every character exists in
-// the font that language is shown in (asked of FreeType, face by face).
+// the font that language is shown in (asked of FreeType, face by face), and a label on a plate fits on it.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
@@ -14,6 +14,8 @@
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/TextMesh.h"
 #include "game/Zarn/Localization/FontLabel.h"
 #include "game/Zarn/Localization/LanguageResource.h"
 #include "game/Zarn/Localization/LocalizationManager.h"
@@ -69,7 +71,35 @@ public:
 
     bool Opens(const std::filesystem::path& file) { return Face(file) != nullptr; }
 
+    // The width of the widest line in pixels of a font of `pixels`, by the faces' advances (no kerning, so
+    // slightly more than the shaped text takes).
+    float Width(const engine::Font& font, const std::string& text, float pixels) {
+        std::vector<FT_Face> chain{Face(font.file)};
+        for (const auto& file : font.fallbacks)
+            chain.push_back(Face(file));
+        float widest = 0.0f;
+        float line = 0.0f;
+        for (char32_t cp : CodePoints(text)) {
+            if (cp == U'\n') {
+                line = 0.0f;
+                continue;
+            }
+            for (FT_Face face : chain) {
+                const FT_UInt index = face ? FT_Get_Char_Index(face, cp) : 0;
+                if (index == 0) continue;
+                FT_Set_Pixel_Sizes(face, 0, kPixels);
+                if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING) == 0)
+                    line += static_cast<float>(face->glyph->advance.x) / 64.0f * pixels / kPixels;
+                break;
+            }
+            widest = std::max(widest, line);
+        }
+        return widest;
+    }
+
 private:
+    static constexpr int kPixels = 48;
+
     FT_Face Face(const std::filesystem::path& file) {
         auto found = faces_.find(file.string());
         if (found != faces_.end()) return found->second;
@@ -166,18 +196,33 @@ protected:
         Global::playModeType = Global::one_line;
     }
 
-    // What each font label shows, with the font it shows it in.
+    // What each font label shows, with the font it shows it in, and for a 3D text on a plate (a button, a
+    // banner, a window) the width it takes and the plate's width, in world units.
     struct Shown {
         std::string path;
         std::string text;
         std::string font;
+        const engine::TextMesh* mesh = nullptr;
+        float space = 0.0f;
     };
+    static float PlateWidth(const engine::Transform& label) {
+        const engine::Transform* parent = label.Parent();
+        if (!parent) return 0.0f;
+        for (const engine::Transform* sibling : parent->Children()) {
+            const std::string& name = sibling->GetObject().Name();
+            if (name != "Plate" && name != "Panel") continue;
+            if (const auto* renderer = sibling->GetObject().GetComponent<engine::MeshRenderer>())
+                if (renderer->GetMesh()) return renderer->GetMesh()->LocalBounds().Size().x;
+        }
+        return 0.0f;
+    }
     static std::vector<Shown> Walk() {
         std::vector<Shown> shown;
         for (IFontLabel* label : LocalizationUtils::GetAllSceneFontLabels()) {
             const std::string path = LocalizationUtils::GetPath(&label->GetTransform());
             if (auto* mesh = dynamic_cast<TMFontLabel*>(label); mesh && mesh->Display())
-                shown.push_back({path, mesh->Display()->text, mesh->Display()->font});
+                shown.push_back({path, mesh->Display()->text, mesh->Display()->font, mesh->Display(),
+                                 PlateWidth(label->GetTransform())});
             if (auto* canvas = dynamic_cast<FontLabel*>(label); canvas && canvas->Display())
                 shown.push_back({path, canvas->Display()->text, canvas->Display()->font});
         }
@@ -210,6 +255,13 @@ TEST_F(SceneLabels, EverySceneInEveryLanguageShowsRealTextsWithTheirGlyphs) {
                 EXPECT_EQ(label.font, font->name) << label.path;
                 EXPECT_EQ(glyphs.Missing(*font, label.text), U"")
                     << label.path << " \"" << label.text << "\": " << Hex(glyphs.Missing(*font, label.text));
+                if (label.mesh && label.space > 0.0f) {
+                    const float width =
+                        glyphs.Width(*font, label.text, static_cast<float>(label.mesh->fontSize)) *
+                        label.mesh->characterSize;
+                    EXPECT_LE(width, label.space * 0.95f)
+                        << label.path << " \"" << label.text << "\" is wider than its plate";
+                }
             }
         }
         if (scene >= 3) {

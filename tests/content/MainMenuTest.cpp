@@ -10,8 +10,12 @@
 #include "game/ads/AgeTagManager.h"
 #include "game/ads/AgeTagWindow.h"
 #include "game/ads/game/AdManager.h"
+#include "game/frame/DateTimeText.h"
 #include "game/frame/Global.h"
+#include "game/menus/GasController.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/VirtualCurrencyManager.h"
+#include "game/menus/widgets/OneButtonPopupController.h"
 #include "game/menus/widgets/TwoButtonsPopupController.h"
 #include "platform/prefs/Prefs.h"
 
@@ -31,6 +35,8 @@ protected:
         MenuController::firstTime = true;
         Prefs().SetInt("LangTut", 1);
         Prefs().SetInt(Keys::gpsLogin, 1);
+        // Today's daily bonus is already claimed, so the menu opens on its main pane.
+        Prefs().SetString(Keys::dailyLastDate, DateTimeText::Format(DateTimeText::Now()));
         content::Register(engine);
     }
     void TearDown() override {
@@ -182,6 +188,68 @@ TEST_F(MainMenuTest, TheFirstVisitWithoutALanguageShowsThePopupAndNoPane) {
     EXPECT_EQ(Hub().OpenPopupName(), "LanguagePopup");
     EXPECT_EQ(Pane(), "none");
     EXPECT_EQ(Prefs().GetInt("LangTut", 0), 1);
+}
+
+class FuelShopTest : public MainMenuTest {
+protected:
+    void Open(int hard, int fuel, int level) {
+        Prefs().SetInt(VirtualCurrencyManager::BalanceKey("Premium"), hard);
+        Prefs().SetInt(Keys::fuel, fuel);
+        Prefs().SetInt(Keys::fuelCapacity, level);
+        Boot();
+        Hub().OpenGas();
+        engine.Run(2);
+        shop = Hub().paneGas->GetComponent<GasController>();
+        ASSERT_NE(shop, nullptr);
+        shop->Refresh();
+    }
+    int Hard() { return VirtualCurrencyManager::GetCurrencyBalance("Premium"); }
+    void Confirm() {
+        ASSERT_EQ(Hub().OpenPopupName(), "PopupBuy");
+        Hub().BuyPopupConfirm();
+    }
+    GasController* shop = nullptr;
+};
+
+TEST_F(FuelShopTest, ARefillIsPaidInHardCurrencyAndFillsTheTank) {
+    Open(100, 3, 0);
+    shop->TryRefillGas();
+    Confirm();
+    EXPECT_EQ(Hard(), 85) << "gas_hard_cost of level 0";
+    EXPECT_EQ(Global::CurrentFuel(), 15);
+    EXPECT_EQ(Hub().fuelText->text, "15/15");
+    shop->TryRefillGas();
+    EXPECT_EQ(Hub().OpenPopupName(), "PopupOneButton") << "a full tank";
+    EXPECT_EQ(Hub().oneButtonPopup->text->text, "YOU HAVE MAXIMUM GAS!");
+}
+
+TEST_F(FuelShopTest, AShortBalanceOffersCurrencyAndChangesNothing) {
+    Open(14, 3, 0);
+    shop->TryRefillGas();
+    EXPECT_EQ(Hub().OpenPopupName(), "PopupBuyMoney");
+    EXPECT_EQ(Hard(), 14);
+    EXPECT_EQ(Global::CurrentFuel(), 3);
+    // A confirmation left over from a richer moment pays nothing when the balance no longer covers it.
+    shop->RefillGas();
+    EXPECT_EQ(Global::CurrentFuel(), 3);
+}
+
+TEST_F(FuelShopTest, ACapacityUpgradeFillsTheBiggerTankAndTheLastLevelIsCovered) {
+    Open(1000, 2, 0);
+    shop->TryUpgradeCapacity();
+    Confirm();
+    EXPECT_EQ(Hard(), 940);
+    EXPECT_EQ(Global::FuelCapacity(), 1);
+    EXPECT_EQ(Global::CurrentFuel(), 20);
+    EXPECT_EQ(shop->maxGasPriceText->text, "120");
+    EXPECT_FALSE(shop->blendMaxGas->ActiveSelf());
+
+    Prefs().SetInt(Keys::fuelCapacity, 4);
+    shop->Refresh();
+    EXPECT_TRUE(shop->blendMaxGas->ActiveSelf());
+    shop->TryUpgradeCapacity();
+    EXPECT_EQ(Hub().OpenPopupName(), "");
+    EXPECT_EQ(Global::FuelCapacity(), 4);
 }
 
 }  // namespace

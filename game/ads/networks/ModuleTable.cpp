@@ -1,10 +1,18 @@
 #include "game/ads/networks/ModuleTable.h"
 
 #include "game/ads/networks/AdMobAdsListener.h"
+#include "game/ads/networks/AdMobManager.h"
+#include "game/ads/networks/IronSourceAdsListener.h"
+#include "game/ads/networks/IronSourceManager.h"
+#include "game/ads/networks/MockAdSetter.h"
 
 namespace Zarn::Ads::Internal {
 
-ModuleManager::Factory FindModuleFactory(const std::string&) {
+ModuleManager::Factory FindModuleFactory(const std::string& className) {
+    if (className == "Zarn.Ads.Internal.AdMobManager") return [] { return std::make_unique<AdMobManager>(); };
+    if (className == "Zarn.Ads.Internal.IronSourceManager")
+        return [] { return std::make_unique<IronSourceManager>(); };
+    if (className == "Zarn.Ads.MockAdSetter") return [] { return std::make_unique<MockAdSetter>(); };
     return {};
 }
 
@@ -43,6 +51,7 @@ const ListenerEventTable& NamedListenerEvents() {
     static const ListenerEventTable table = [] {
         ListenerEventTable built;
         AddEvents<AdMobAdsListener>(built, "Zarn.Ads.Internal.AdMobAdsListener", false);
+        AddEvents<IronSourceAdsListener>(built, "Zarn.Ads.Internal.IronSourceAdsListener", true);
         return built;
     }();
     return table;

@@ -1,0 +1,35 @@
+#include "game/menus/settings/OptionsController.h"
+
+void OptionsController::OnEnable() {
+    choice.Load();
+    Show();
+}
+
+void OptionsController::OnDisable() {
+    choice.Save();
+}
+
+void OptionsController::ToggleSteering() {
+    choice.ToggleSteering();
+    Show();
+}
+
+void OptionsController::ToggleAcceleration() {
+    choice.ToggleAcceleration();
+    Show();
+}
+
+void OptionsController::LogToLeaderBoards() {}
+
+void OptionsController::Show() {
+    if (textSteering) textSteering->Refresh(choice.SteeringTextId());
+    if (textAcceleration) textAcceleration->Refresh(choice.AccelerationTextId());
+}
+
+const engine::MethodTable& OptionsController::Methods() const {
+    static const auto table = engine::MethodTable::Of<OptionsController>(
+        {{"ToggleSteering", &OptionsController::ToggleSteering},
+         {"ToggleAcceleration", &OptionsController::ToggleAcceleration},
+         {"LogToLeaderBoards", &OptionsController::LogToLeaderBoards}});
+    return table;
+}
