@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/RaceBot.h"
@@ -23,6 +24,8 @@
 #include "game/frame/Global.h"
 #include "game/menus/MenuController.h"
 #include "game/race/GameController.h"
+#include "game/race/input/MultiTouchManager.h"
+#include "game/race/input/Multitouchable.h"
 #include "game/race/input/TouchManager.h"
 #include "game/race/input/Touchable.h"
 #include "platform/prefs/Prefs.h"
@@ -38,7 +41,8 @@ constexpr int kRaceLoadFrames = 600;
 constexpr double kLongestRaceSeconds = 3600.0;
 // The longest a race's end (revive offer, results and their count-up) is waited for.
 constexpr double kEndSeconds = 60.0;
-constexpr int kSettleFrames = 600;
+// Long enough for the entry interstitial a later launch may show (it closes itself after its length).
+constexpr int kSettleFrames = 60 * 30;
 
 std::string PathOf(const engine::Object& object) {
     std::string path = object.Name();
@@ -51,36 +55,67 @@ bool EndsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
-// A control the dispatcher would press under a finger at `pixel`: on screen, and the first thing its ray
-// meets on the dispatcher's layer.
+// A control a finger at `pixel` would press: on screen, and the first thing its dispatcher's ray meets. Menu
+// buttons go through the single-finger dispatcher, a race's controls and windows through the multi-finger
+// one.
 struct Target {
-    Touchable* control = nullptr;
+    engine::Component* control = nullptr;
     glm::vec2 pixel{0.0f};
 };
 
-std::optional<Target> Tappable(Touchable& control) {
-    if (!control.IsActiveAndEnabled() || !control.GetObject().ActiveInHierarchy()) return std::nullopt;
-    const auto* collider = control.GetComponent<engine::BoxCollider>();
+struct Dispatcher {
+    const engine::Camera* camera = nullptr;
+    engine::LayerMask layers;
+    float rayLength = 0.0f;
+};
+
+std::optional<Dispatcher> DispatcherOf(const Touchable&) {
+    const TouchManager* manager = TouchManager::instance;
     const engine::Camera* camera = TouchManager::interfaceCamera.Get();
-    const TouchManager* dispatcher = TouchManager::instance;
-    if (!collider || !collider->Enabled() || !camera || !dispatcher) return std::nullopt;
-    const glm::vec3 point = camera->WorldToScreenPoint(collider->WorldBounds().center);
+    if (!manager || !camera) return std::nullopt;
+    return Dispatcher{camera, engine::LayerMask::Of(manager->GetObject().Layer()), TouchManager::rayLength};
+}
+
+std::optional<Dispatcher> DispatcherOf(const Multitouchable&) {
+    const MultiTouchManager* manager = MultiTouchManager::instance;
+    const engine::Camera* camera = manager ? manager->interfaceCamera.Get() : nullptr;
+    if (!camera) return std::nullopt;
+    return Dispatcher{camera, engine::LayerMask::Of(manager->GetObject().Layer()),
+                      MultiTouchManager::rayLength};
+}
+
+template <class Control>
+std::optional<Target> Tappable(Control& control) {
+    if (!control.IsActiveAndEnabled() || !control.GetObject().ActiveInHierarchy()) return std::nullopt;
+    const auto* collider = control.template GetComponent<engine::BoxCollider>();
+    const std::optional<Dispatcher> dispatcher = DispatcherOf(control);
+    if (!collider || !collider->Enabled() || !dispatcher) return std::nullopt;
+    const glm::vec3 point = dispatcher->camera->WorldToScreenPoint(collider->WorldBounds().center);
     if (point.x < 0.0f || point.y < 0.0f || point.x > static_cast<float>(engine::Screen::Width()) ||
         point.y > static_cast<float>(engine::Screen::Height()))
         return std::nullopt;
     engine::RaycastHit hit;
-    const engine::Ray ray = camera->ScreenPointToRay({point.x, point.y, 0.0f});
-    if (!engine::Physics::Raycast(ray, hit, TouchManager::rayLength,
-                                  engine::LayerMask::Of(dispatcher->GetObject().Layer())))
-        return std::nullopt;
-    if (hit.collider->GetObject().GetComponent<Touchable>() != &control) return std::nullopt;
+    const engine::Ray ray = dispatcher->camera->ScreenPointToRay({point.x, point.y, 0.0f});
+    if (!engine::Physics::Raycast(ray, hit, dispatcher->rayLength, dispatcher->layers)) return std::nullopt;
+    if (hit.collider->GetObject().template GetComponent<Control>() != &control) return std::nullopt;
     return Target{&control, glm::vec2(point)};
 }
 
-// The hub has opened its first pane or popup and lifted the blocker it holds while the loader finishes.
+// Every control a tap could reach now, with its path.
+std::vector<std::pair<std::string, Target>> TappableNow() {
+    std::vector<std::pair<std::string, Target>> found;
+    for (Touchable* control : engine::FindObjectsOfType<Touchable>())
+        if (auto target = Tappable(*control)) found.emplace_back(PathOf(control->GetObject()), *target);
+    for (Multitouchable* control : engine::FindObjectsOfType<Multitouchable>())
+        if (auto target = Tappable(*control)) found.emplace_back(PathOf(control->GetObject()), *target);
+    return found;
+}
+
+// The hub has opened its first pane or popup, lifted the blocker it holds while the loader finishes, and no
+// ad page covers it.
 bool MenuSettled() {
     const MenuController* hub = MenuController::instance;
-    if (!hub || !hub->StartedUp() || TouchManager::blockTouch) return false;
+    if (!hub || !hub->StartedUp() || TouchManager::blockTouch || Global::disableInput) return false;
     const engine::Object* blocker = hub->colliderGO.Get();
     return !blocker || !blocker->ActiveSelf();
 }
@@ -151,17 +186,18 @@ private:
         if (TouchManager::blockTouch || Global::disableInput) return "touch input is blocked";
         std::optional<Target> exact;
         std::optional<Target> byPath;
-        for (Touchable* control : engine::FindObjectsOfType<Touchable>()) {
-            const engine::Object& object = control->GetObject();
-            const bool named = object.Name() == name;
-            if (!named && !EndsWith(PathOf(object), "/" + name)) continue;
-            std::optional<Target> target = Tappable(*control);
-            if (!target) continue;
-            if (named && !exact) exact = target;
-            if (!named && !byPath) byPath = target;
+        std::string names;
+        for (const auto& [path, target] : TappableNow()) {
+            names += (names.empty() ? "" : ", ") + path;
+            if (path != name && !EndsWith(path, "/" + name)) continue;
+            // A control whose own name is NAME wins over one whose path merely ends with it.
+            if (target.control->GetObject().Name() == name && !exact) exact = target;
+            if (!byPath) byPath = target;
         }
         const std::optional<Target>& target = exact ? exact : byPath;
-        if (!target) return "nothing tappable is named " + name;
+        if (!target)
+            return "nothing tappable is named " + name +
+                   " (tappable now: " + (names.empty() ? "nothing" : names) + ")";
         input_.TouchDown(kFinger, target->pixel);
         input_.TouchUp(kFinger, 1);
         Frames(2 + kFramesAfterTap);

@@ -171,6 +171,11 @@ LanguageChoose& BuildLanguageChooser(engine::Object& parent) {
                            90.0f - static_cast<float>(i / 5) * (kPanelHeight + 15.0f)};
         chooser.flagPanel.emplace_back(&Panel(root, "Flag" + std::to_string(i), at));
     }
+    // As laid out in the scene: every panel shows its own flag until the chooser opens and arranges them.
+    for (std::size_t i = 0; i < chooser.flagPanel.size(); ++i)
+        chooser.flagPanel[i]->changeFlag(chooser.flags[i], LanguageChoose::nameLanguages[i]);
+    const auto fallback = static_cast<std::size_t>(chooser.intDefaultPanel);
+    chooser.currentLanguage->changeFlag(chooser.flags[fallback], LanguageChoose::nameLanguages[fallback]);
     return chooser;
 }
 

@@ -8,8 +8,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
+#include "game/Zarn/Localization/TMLocalizedLabel.h"
 #include "game/data/CarCatalogue.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/garage/ColorButton.h"
 #include "game/menus/garage/Extras.h"
 #include "game/menus/garage/GarageController.h"
 #include "game/menus/garage/GarageSlider.h"
@@ -121,6 +123,55 @@ StatisticBar& Bar(engine::Object& parent, const std::string& name, const std::st
     return bar;
 }
 
+// The paint tab: a swatch per catalogue colour, its lock and price, and the frame round the colour shown.
+engine::Object& BuildColors(engine::Object& bar, GarageController& garage) {
+    engine::Object& panel = MenuNode(bar, "Colors", {0.0f, -110.0f, 0.0f});
+    constexpr int kSwatches = 6;
+    for (int i = 0; i < kSwatches; ++i) {
+        const float x = (static_cast<float>(i) - (kSwatches - 1) * 0.5f) * 66.0f;
+        engine::Object& object = MenuNode(panel, "Color" + std::to_string(i), {x, 10.0f, 0.0f});
+        object.AddComponent<engine::BoxCollider>().SetSize({58.0f, 58.0f, 4.0f});
+        auto& button = object.AddComponent<ColorButton>();
+        button.garage = &garage;
+        button.id = i;
+        engine::Object& swatch = MenuNode(object, "Swatch", {0.0f, 0.0f, 1.0f});
+        swatch.GetTransform().SetLocalScale({52.0f, 52.0f, 1.0f});
+        button.color = &swatch.AddComponent<engine::SpriteRenderer>();
+        engine::Object& lock = MenuNode(object, "Lock", {0.0f, 0.0f, 0.0f});
+        Plate(lock, "Shade", {52.0f, 52.0f}, {0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 0.0f, 0.45f});
+        button.priceText = &Label(lock, "Price", "", {0.0f, -48.0f, 0.0f}, 0.3f, colors::kSoft);
+        button.lockedObject.emplace_back(&lock);
+        garage.colorButtons.emplace_back(&button);
+    }
+    engine::Object& border = MenuNode(panel, "ColorBorder", {0.0f, 46.0f, 0.6f});
+    Plate(border, "Mark", {56.0f, 6.0f}, {}, colors::kAccent);
+    garage.colorBorder = &border;
+    return panel;
+}
+
+// The decals tab: the decal and its tint, each stepped with two arrows, and the lock of a decal not owned.
+engine::Object& BuildDecals(engine::Object& bar, GarageController& garage) {
+    engine::Object& panel = MenuNode(bar, "Decals", {0.0f, -110.0f, 0.0f});
+    MenuButton(panel, "PreviousDecal", "button_previous", {-170.0f, 20.0f}, {50.0f, 60.0f}, garage,
+               "PreviousDecal");
+    MenuButton(panel, "NextDecal", "button_next", {-50.0f, 20.0f}, {50.0f, 60.0f}, garage, "NextDecal");
+    engine::Object& icon = MenuNode(panel, "DecalIcon", {-110.0f, 20.0f, 0.5f});
+    icon.GetTransform().SetLocalScale({56.0f, 56.0f, 1.0f});
+    garage.SR_Decal = &icon.AddComponent<engine::SpriteRenderer>();
+    MenuButton(panel, "PreviousDecalColor", "button_previous", {50.0f, 20.0f}, {50.0f, 60.0f}, garage,
+               "PreviousDecalColor");
+    MenuButton(panel, "NextDecalColor", "button_next", {170.0f, 20.0f}, {50.0f, 60.0f}, garage,
+               "NextDecalColor");
+    engine::Object& tint = MenuNode(panel, "DecalColor", {110.0f, 20.0f, 0.5f});
+    tint.GetTransform().SetLocalScale({48.0f, 48.0f, 1.0f});
+    garage.SR_DecalColor = &tint.AddComponent<engine::SpriteRenderer>();
+    engine::Object& lock = MenuNode(panel, "DecalLock", {-110.0f, -40.0f, 0.0f});
+    Caption(lock, "Locked", "garage_locked", {-30.0f, 0.0f, 0.0f}, 0.32f, colors::kAccent);
+    garage.decalPrice = &Label(lock, "Price", "", {40.0f, 0.0f, 0.0f}, 0.32f, colors::kSoft);
+    garage.decalLock = &lock;
+    return panel;
+}
+
 }  // namespace
 
 void BuildGaragePane(engine::Object& pane, MenuController& hub) {
@@ -172,8 +223,15 @@ void BuildGaragePane(engine::Object& pane, MenuController& hub) {
                                         "TryUpgradeLives", colors::kHard);
     garage.buttonBrakeUpgrade = &Upgrade(upgrades, "TimeUpgrade", "garage_upgradeTime", 130.0f, garage,
                                          "TryUpgradeExtraTime", colors::kHard);
-    garage.colorsPanel = &MenuNode(bar, "Colors", {0.0f, -110.0f, 0.0f});
-    garage.decalsPanel = &MenuNode(bar, "Decals", {0.0f, -110.0f, 0.0f});
+    garage.colorsPanel = &BuildColors(bar, garage);
+    garage.decalsPanel = &BuildDecals(bar, garage);
+    garage.buttonBuy = &MenuButton(pane, "BuyLooks", "button_buy", {380.0f, -250.0f}, {240.0f, 80.0f}, garage,
+                                   "TryBuyingDecalAndColor", colors::kAccent)
+                            .GetObject();
+    garage.colorButtonPriceText = garage.buttonBuy->GetComponentInChildren<engine::TextMesh>(true);
+    engine::Destroy(garage.buttonBuy->GetComponentInChildren<Zarn::Localization::TMLocalizedLabel>(true));
+    // Shown by the garage while the paint or decal on show is not the car's own.
+    garage.buttonBuy->SetActive(false);
 
     engine::Object& locked = MenuNode(side, "Locked", {0.0f, -90.0f, 0.0f});
     garage.lockedObject = &locked;

@@ -1,10 +1,13 @@
 // The hub's top bar (back and profile buttons, both balances, the fuel gauge with its refill timer, the shop
 // button) and the main menu pane.
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 #include "content/menus/MainMenu.h"
 #include "content/menus/MenuLook.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
 #include "game/menus/GasTimerSlider.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/widgets/Button.h"
@@ -12,6 +15,23 @@
 namespace content {
 
 namespace colors = menu_colors;
+
+namespace {
+
+constexpr float kCurrencyPanelWidth = 720.0f;
+
+// The panel fills the gap between the profile and shop buttons, which keep to the screen's sides: on screens
+// narrower than 16:9 it shrinks so as not to run under them.
+void FitBetweenSideGroups(engine::Object& panel) {
+    const float ratio =
+        static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    const float sideShift = kMenuHalfHeight * (ratio - kMenuHalfWidth / kMenuHalfHeight);
+    const float gap = 880.0f + 2.0f * sideShift;
+    const float scale = std::clamp(gap / kCurrencyPanelWidth, 0.5f, 1.0f);
+    panel.GetTransform().SetLocalScale({scale, scale, 1.0f});
+}
+
+}  // namespace
 
 void BuildTopBar(engine::Object& root, MenuController& hub) {
     engine::Object& bar = MenuNode(root, "UpperBar", {0.0f, 0.0f, kBarDepth});
@@ -29,9 +49,10 @@ void BuildTopBar(engine::Object& root, MenuController& hub) {
                                  .GetObject();
 
     // The currency panel: cash, hard currency and fuel, each with its way to the shop.
-    engine::Object& panel = MenuNode(bar, "CurrencyPanel", {120.0f, 318.0f, 0.0f});
+    engine::Object& panel = MenuNode(bar, "CurrencyPanel", {15.0f, 318.0f, 0.0f});
+    FitBetweenSideGroups(panel);
     hub._CurrencyPanel = &panel;
-    Plate(panel, "Background", {720.0f, 64.0f}, {0.0f, 0.0f, 1.5f}, {0.1f, 0.12f, 0.2f, 1.0f});
+    Plate(panel, "Background", {kCurrencyPanelWidth, 64.0f}, {0.0f, 0.0f, 1.5f}, {0.1f, 0.12f, 0.2f, 1.0f});
     Label(panel, "SoftIcon", "$", {-330.0f, 0.0f, 0.0f}, 0.7f, colors::kSoft);
     hub.softText = &Label(panel, "SoftText", "0", {-300.0f, 0.0f, 0.0f}, 0.6f, colors::kText,
                           engine::TextAnchor::MiddleLeft);

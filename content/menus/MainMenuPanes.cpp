@@ -1,10 +1,12 @@
 // The hub's panes besides the main menu. The stage map and profile panes stand here with their titles and the
 // buttons that lead on; the garage, settings and daily bonus panes are built in their own files.
+#include "content/flags/Flags.h"
 #include "content/menus/DailyPane.h"
 #include "content/menus/GaragePane.h"
 #include "content/menus/MainMenu.h"
 #include "content/menus/MenuLook.h"
 #include "content/menus/SettingsPane.h"
+#include "content/menus/StagePane.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,6 +15,7 @@
 #include "game/menus/MenuController.h"
 #include "game/menus/ModeButton.h"
 #include "game/menus/ModeController.h"
+#include "game/menus/language/LanguageChoose.h"
 #include "game/menus/widgets/Button.h"
 
 namespace content {
@@ -87,8 +90,8 @@ void BuildFreeRide(engine::Object& root, MenuController& hub) {
 void BuildSceneSelect(engine::Object& root, MenuController& hub) {
     engine::Object& pane = Pane(root, "SceneSelect", "menu_chooseLocation");
     hub.paneSceneSelect = &pane;
-    Caption(pane, "Location", "menu_suburbs", {0.0f, 40.0f, 0.0f}, 0.7f);
-    MenuButton(pane, "StartRace", "menu_start", {0.0f, -120.0f}, {280.0f, 100.0f}, hub,
+    BuildLocations(pane);
+    MenuButton(pane, "StartRace", "menu_start", {0.0f, -200.0f}, {280.0f, 90.0f}, hub,
                "ShowSteeringOrStartGame", colors::kGreen);
 }
 
@@ -103,13 +106,13 @@ void BuildSteeringSelect(engine::Object& root, MenuController& hub) {
 void BuildStageSelect(engine::Object& root, MenuController& hub) {
     engine::Object& pane = Pane(root, "StageSelect", "menu_stageMap");
     hub.paneStageSelect = &pane;
-    MenuButton(pane, "StageGarage", "garage", {-380.0f, -220.0f}, {180.0f, 70.0f}, hub,
+    MenuButton(pane, "StageGarage", "garage", {-380.0f, -262.0f}, {180.0f, 64.0f}, hub,
                "OpenGarageFromStageSelect");
     engine::Object& side = MenuNode(root, "StageMenu", {380.0f, -20.0f, kPaneDepth - 2.0f});
     Plate(side, "Panel", {240.0f, 420.0f}, {0.0f, 0.0f, 1.0f}, colors::kBar);
     Caption(side, "Title", "menu_stage", {0.0f, 170.0f, 0.0f}, 0.6f, colors::kAccent);
+    BuildStageMap(pane, side, hub);
     side.SetActive(false);
-    hub.paneStageMenu = &side;
 }
 
 // A fuel shop offer: its caption above and its price in hard currency below.
@@ -165,6 +168,11 @@ void BuildTitledPanes(engine::Object& root, MenuController& hub) {
     hub.paneOptions = &options;
     BuildSettingsPane(options, hub);
     hub.paneLanguage = &Pane(root, "Language", "menu_language");
+    LanguageChoose& chooser = BuildLanguageChooser(*hub.paneLanguage);
+    chooser.GetTransform().SetLocalScale(glm::vec3(0.8f));
+    chooser.GetTransform().SetLocalPosition({0.0f, -40.0f, -1.0f});
+    chooser.languagePane = hub.paneLanguage;
+    chooser.optionsPane = hub.paneOptions;
 
     engine::Object& profile = Pane(root, "PlayerProfile", "menu_profile");
     // A card over whatever pane is shown.

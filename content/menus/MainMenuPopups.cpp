@@ -1,10 +1,12 @@
 // The hub's popups: one-button message, two-button question (normal and sign-in styles), received reward,
 // purchase confirmation, buy-currency offer, the first-launch language popup and the full-screen touch
 // blocker that waits for the loader.
+#include "content/flags/Flags.h"
 #include "content/menus/MainMenu.h"
 #include "content/menus/MenuLook.h"
 #include "engine/core/Transform.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/language/LanguageChoose.h"
 #include "game/menus/widgets/Button.h"
 #include "game/menus/widgets/OneButtonPopupController.h"
 #include "game/menus/widgets/TwoButtonsPopupController.h"
@@ -94,6 +96,10 @@ void BuildBuyPopups(engine::Object& root, MenuController& hub) {
 void BuildLanguagePopup(engine::Object& root, MenuController& hub) {
     engine::Object& popup = PopupFrame(root, "LanguagePopup", {760.0f, 420.0f}, kPopupDepth + 4.0f);
     Caption(popup, "Title", "menu_language", {0.0f, 150.0f, 0.0f}, 0.8f, colors::kAccent);
+    // The flags choose at once; OK closes the popup.
+    LanguageChoose& chooser = BuildLanguageChooser(popup);
+    chooser.GetTransform().SetLocalScale(glm::vec3(0.42f));
+    chooser.GetTransform().SetLocalPosition({0.0f, 20.0f, -1.0f});
     MenuButton(popup, "LanguageOK", "button_ok", {0.0f, -130.0f}, {260.0f, 90.0f}, hub, "CloseLanguagePopup",
                colors::kGreen);
     hub.languagePopup = &popup;

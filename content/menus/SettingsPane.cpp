@@ -61,6 +61,9 @@ void BuildSettingsPane(engine::Object& pane, MenuController& hub) {
     traffic.valueText = &Label(traffic.GetObject(), "Value", "", {290.0f, 0.0f, 0.0f}, 0.36f);
     SliderRow(column, "Weather", "settings_weather", -220.0f, Slider::fx);
     MenuButton(pane, "Language", "settings_language", {380.0f, 100.0f}, {220.0f, 80.0f}, hub, "OpenLanguage");
+    options.signInBtn = &MenuButton(pane, "SignIn", "settings_signIn", {380.0f, -10.0f}, {220.0f, 80.0f},
+                                    options, "LogToLeaderBoards", colors::kGreen)
+                             .GetObject();
 }
 
 }  // namespace content

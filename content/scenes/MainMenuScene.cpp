@@ -1,5 +1,6 @@
 #include "content/menus/MainMenu.h"
 #include "content/menus/MenuLook.h"
+#include "content/menus/ShopMenus.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -53,6 +54,7 @@ void BuildMainMenu() {
     BuildMainPane(root, hub);
     BuildPanes(root, hub);
     BuildPopups(root, hub);
+    BuildShop(root, hub);
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "game/data/CarsData.h"
 #include "game/data/TSVManager.h"
 #include "game/frame/Loader.h"
+#include "game/frame/UpdateRewards.h"
 #include "game/menus/ShopManager.h"
 #include "game/race/input/TouchManager.h"
 
@@ -39,6 +40,7 @@ void AddPersistentManagers() {
     engine::CreateObject("ShopManager").AddComponent<ShopManager>()._CurrencyIcons = {"icon_cash",
                                                                                       "icon_gold"};
     AddSoundManager();
+    engine::CreateObject("UpdateRewards").AddComponent<UpdateRewards>();
     AdPageView::Create();
 }
 

@@ -2,6 +2,7 @@
 // The ad framework's stored settings (which network, the ad content ceiling, the app versions without ads),
 // a few device helpers, and the age helpers.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,21 @@ public:
 
     // Whole years between the birth date and today on the device clock.
     static int DateToAge(const Date& birthDate);
-    // Stores the age the birth date gives ("UserAge", saved at once).
+    // Stores the age the birth date gives ("UserAge", saved at once) and the ad content ceiling it leads to
+    // under the app's rating and the configuration's scenarios. The ceiling is never above what the age alone
+    // gives, whatever the configuration says.
     static void SetAgeFilter(const Date& birthDate);
+    // The age a rating scenario stands for: "user_age" the age, "content_rating" the app's rating age,
+    // "custom_age" the configuration's default age, anything else 3.
+    static int AgeSelector(const std::string& scenario, int age);
+    // 16 and up MA, 12 and up T, below 7 G, else PG.
+    static AdContentFiltering AgeToAdmobFilter(int age);
+    // The age of the app's ESRB code; a code outside the table reads as the strictest, "E" (0).
+    static int RatingAge(const std::string& esrb);
+    // None while the configuration does not report the flag (system off, threshold -1); else whether the
+    // stored age is at most the threshold (true while no age is stored).
+    static std::optional<bool> GetTagForChildDirectedTreatmentVal();
+    static std::optional<bool> Gettag_for_under_age_of_consentVal();
     // The device's date today, local time.
     static Date Today();
     // True for a date that exists on the calendar.

@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/frame/DateTimeText.h"
 #include "game/frame/Global.h"
 #include "game/race/StageMission.h"
 #include "platform/http/Handle.h"
@@ -104,6 +106,14 @@ public:
         int HardAmount = 0;
         int increaseGasCapacity = 0;
         int unlimitedGas = 0;
+
+        // The hide date of the offer on show: the smallest date-time until it is read from "packHideDate"
+        // or set.
+        static inline DateTimeText::LocalTime _HideDate = DateTimeText::Earliest();
+        static DateTimeText::LocalTime HideDate();
+        // Starts this pack's offer: its hide date and the reminder an hour before it. Nothing when its offer
+        // already runs ("shownPackId" is its ID).
+        void SetHideDate() const;
     };
 
     // The race's difficulty curve over the distance driven (in whole metres of the distance counter): a calm
@@ -222,6 +232,10 @@ public:
 
     // Finish action of starter_packs.txt: one record per row, in file order.
     void GeneratePacksList();
+    // The pack to offer now, from the player's progress, with its offer started; none when there is none.
+    std::optional<StarterPack> GetAvailablePack() const;
+    // The pack at list index `id`; none when there is no such index.
+    std::optional<StarterPack> GetAvailablePack(int id) const;
 
     // Cars and economy.
     std::vector<TSVData> CarsDataTable() const { return _CarsData; }

@@ -225,6 +225,11 @@ float Global::GetHostkitSpeed(float speed) {
     return speed * 1.33f * 0.278f;
 }
 
+float Global::GetScreenRatio() {
+    const int height = engine::Screen::Height();
+    return height > 0 ? static_cast<float>(engine::Screen::Width()) / static_cast<float>(height) : 1.0f;
+}
+
 int Global::GetLanguage() {
     return Prefs().GetInt(Keys::currentLanguage, 1);
 }

@@ -11,6 +11,8 @@
 #include "game/menus/GasTimerSlider.h"
 #include "game/menus/ShopManager.h"
 #include "game/menus/VirtualCurrencyManager.h"
+#include "game/menus/garage/GarageController.h"
+#include "game/menus/shop/CurrencyPanel.h"
 #include "game/race/input/TouchManager.h"
 #include "game/services/GPSManager.h"
 #include "game/services/LeaderboardUI.h"
@@ -251,6 +253,7 @@ void MenuController::StartGame() {
     }
     Global::sceneToLoad = kRaceScenes[Global::sceneType];
     Global::loadingOperation = engine::Engine::Current().Scenes().LoadAsync("loader_scene");
+    GarageController::CheckFavouriteCar();
     Global::IncreaseRacesPlayed();
     Show(buttonBack, false);
     Show(buttonPlayerStats, false);
@@ -268,6 +271,12 @@ void MenuController::ShowSteeringOrStartGame() {
 }
 
 void MenuController::UpdateMoney() {
+    if (engine::Object* bar = _CurrencyPanel.Get()) {
+        if (CurrencyPanel* panel = bar->GetComponent<CurrencyPanel>()) {
+            panel->UpdateAll();
+            return;
+        }
+    }
     const auto balance = [](ShopManager::CurrencyType type) {
         return std::to_string(VirtualCurrencyManager::GetCurrencyBalance(ShopManager::Currency(type)));
     };
@@ -312,6 +321,7 @@ void MenuController::OpenStageSelect() {
     Show(paneStageSelect, true);
     Show(paneMainMenu, false);
     Show(paneGarage, false);
+    Show(paneModeSelect, false);
     paneCurrent = paneStageSelect;
     backAction = EmptyDelegate(this, "BackStageSelect");
     BackOnStatsOff(true);

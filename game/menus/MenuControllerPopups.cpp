@@ -4,6 +4,8 @@
 #include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/frame/Global.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/shop/BuyMoneyPopupController.h"
+#include "game/menus/shop/BuyPopupController.h"
 #include "game/menus/widgets/OneButtonPopupController.h"
 #include "game/menus/widgets/TwoButtonsPopupController.h"
 #include "game/services/GPSManager.h"
@@ -119,9 +121,11 @@ void MenuController::CloseReceivedRewardPopup() {
     SetBackAction();
 }
 
-void MenuController::ShowBuyPopup(const std::string& /*caption*/, int /*price*/, EmptyDelegate confirm,
-                                  EmptyDelegate cancel, int /*currencyType*/) {
+void MenuController::ShowBuyPopup(const std::string& caption, int price, EmptyDelegate confirm,
+                                  EmptyDelegate cancel, int currencyType) {
     Show(popupBuy, true);
+    if (BuyPopupController* texts = popupBuy ? popupBuy->GetComponent<BuyPopupController>() : nullptr)
+        texts->SetTexts(caption, price, static_cast<ShopManager::CurrencyType>(currencyType));
     backAction = EmptyDelegate(this, "BuyPopupBack");
     buyConfirmAction = confirm;
     buyPopupCancel = cancel;
@@ -140,8 +144,12 @@ void MenuController::BuyPopupConfirm() {
     BuyPopupBack();
 }
 
-void MenuController::ShowBuyMoneyPopup(int /*shortfall*/, int /*currencyType*/, EmptyDelegate cancel) {
+void MenuController::ShowBuyMoneyPopup(int shortfall, int currencyType, EmptyDelegate cancel) {
     Show(buyMoneyPopupController, true);
+    if (auto* offer = buyMoneyPopupController
+                          ? buyMoneyPopupController->GetComponent<BuyMoneyPopupController>()
+                          : nullptr)
+        offer->SetMoney(shortfall, static_cast<ShopManager::CurrencyType>(currencyType));
     backAction = cancel + EmptyDelegate(this, "BuyMoneyPopupBack");
 }
 
@@ -153,6 +161,10 @@ void MenuController::BuyMoneyPopupBack() {
 
 void MenuController::ShowRefillFuelPopup() {
     Show(buyMoneyPopupController, true);
+    if (auto* offer = buyMoneyPopupController
+                          ? buyMoneyPopupController->GetComponent<BuyMoneyPopupController>()
+                          : nullptr)
+        offer->RefillGas();
     backAction += EmptyDelegate(this, "BuyMoneyPopupBack");
 }
 

@@ -13,8 +13,10 @@
 #include "game/data/CarInfo.h"
 #include "game/data/CarsData.h"
 #include "game/frame/Global.h"
+#include "game/menus/MenuController.h"
 #include "game/menus/StarterPack.h"
 #include "game/menus/VirtualCurrencyManager.h"
+#include "game/menus/shop/ThousandsText.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -46,13 +48,7 @@ bool IsPermanent(ShopManager::PurchaseType type) {
 }  // namespace
 
 std::string ShopManager::PurchaseReward::StringAmount() const {
-    std::string digits = std::to_string(_Amount < 0 ? -static_cast<long long>(_Amount) : _Amount);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return _Amount < 0 ? "-" + out : out;
+    return ThousandsText(_Amount);
 }
 
 void ShopManager::Awake() {
@@ -217,6 +213,7 @@ bool ShopManager::ProcessPurchase(const Product& product) {
     EndPurchase();
     Grant(product.id(), successAction);
     platform::Prefs::Current().Save();
+    UpdateMenuMoney();
     return true;
 }
 
@@ -288,6 +285,7 @@ engine::Routine ShopManager::Restore() {
     }
     RestoreLives();
     platform::Prefs::Current().Save();
+    UpdateMenuMoney();
     restoreFinished_ = true;
 }
 
@@ -360,12 +358,19 @@ void ShopManager::RestoreLives() {
     }
 }
 
+// The popups show only while the menu hub exists; elsewhere the call only ends.
 void ShopManager::ShowFailedPurchase(const std::string& message) {
-    engine::Log::Info("ShopManager: " + message);
+    if (MenuController* menu = MenuController::instance) menu->ShowFailedPurchase(message);
 }
 
 void ShopManager::ShowPleaseWait() {
-    engine::Log::Info("ShopManager: " + Text("shop_purchaseInProgress"));
+    if (MenuController* menu = MenuController::instance)
+        menu->ShowOneButtonPopup(Text("shop_purchaseInProgress"), Text("button_ok"),
+                                 MenuController::EmptyDelegate(menu, "CloseOneButtonPopup"));
+}
+
+void ShopManager::UpdateMenuMoney() {
+    if (MenuController* menu = MenuController::instance) menu->UpdateMoney();
 }
 
 const engine::MethodTable& ShopManager::Methods() const {

@@ -127,6 +127,7 @@ private:
 
     void ShowFailedPurchase(const std::string& message);
     void ShowPleaseWait();
+    void UpdateMenuMoney();
 
     // The success action of the purchase now running.
     std::function<void()> pendingSuccessAction_;

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "game/data/CarInfo.h"
 #include "game/data/CarsData.h"
 #include "game/frame/Global.h"
+#include "game/menus/MenuController.h"
 #include "game/menus/ShopManager.h"
 #include "game/menus/StarterPack.h"
 #include "platform/prefs/Prefs.h"
@@ -53,14 +56,12 @@ void StarterPack::PackBought(const TSVManager::StarterPack& pack) {
         shop->CreditBalance(pack.CashAmount, ShopManager::soft);
         shop->CreditBalance(pack.HardAmount, ShopManager::hard);
     }
-    prefs.SetInt(Keys::lastPackId, pack.ID);
-    if (_Pack != nullptr && _Pack->ID == pack.ID) _Pack = nullptr;
-}
-
-void StarterPack::Awake() {
-    Instance = this;
-}
-
-void StarterPack::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    if (MenuController* menu = MenuController::instance) menu->UpdateMoney();
+    // The banner ends the offer it shows; a pack bought any other way is recorded as ended all the same.
+    if (StarterPack* banner = Instance.Get(); banner && _Pack && _Pack->ID == pack.ID) {
+        banner->Hide();
+    } else {
+        prefs.SetInt(Keys::lastPackId, std::max(prefs.GetInt(Keys::lastPackId, 0), pack.ID));
+        if (_Pack && _Pack->ID == pack.ID) _Pack.reset();
+    }
 }

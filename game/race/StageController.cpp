@@ -9,6 +9,7 @@
 #include "game/data/CarsData.h"
 #include "game/data/TSVManager.h"
 #include "game/frame/Global.h"
+#include "game/menus/stage/StageMenu.h"
 #include "game/race/CarMath.h"
 #include "game/race/GameController.h"
 #include "game/race/GameInterface.h"
@@ -195,6 +196,10 @@ void StageController::SelectStage() {
 
 void StageController::OpenStage() {
     UpdateStageFromTSV();
+    if (StageMenu* menu = s_StageMenu.Get()) {
+        menu->SetInfo(Current()._StageTime);
+        menu->Show();
+    }
 }
 
 void StageController::UpdateStageFromTSV() {

@@ -14,6 +14,8 @@
 #include "game/race/StageMissions.h"
 #include "game/race/StarsController.h"
 
+class StageMenu;
+
 class StageController : public engine::Component {
 public:
     // The data and race state of the current stage.
@@ -71,6 +73,11 @@ public:
     static inline engine::Ref<StageMissions> s_MissionsController;
     static inline engine::Ref<StageDistance> s_DistanceController;
 
+    // The pin shown as selected on the map, if any.
+    static inline engine::Ref<StageController> _CurentStageController;
+    // The stage map's side panel, registered by itself while the menu is loaded.
+    static inline engine::Ref<StageMenu> s_StageMenu;
+
     // Set in the scene (map pins).
     int _StageID = 0;
     engine::Ref<engine::TextMesh> _StageText;
@@ -101,8 +108,4 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-
-private:
-    // The pin shown as selected on the map, if any.
-    static inline engine::Ref<StageController> _CurentStageController;
 };

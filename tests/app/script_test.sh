@@ -68,6 +68,10 @@ tap StartRace
 tap StartWithControls
 race
 state
+wait 12
+tap ResultWindow/MenuButton
+frames 120
+state
 SCRIPT
 "$game" --headless --data-dir "$work/data" --script "$work/race.txt" >"$work/race.out"
 mapfile -t lines <"$work/race.out"
@@ -93,6 +97,22 @@ expect "the next day" "$(field soft "${lines[0]}")" 1500
 mapfile -t lines < <(daily 2026-03-05T09:00 $'wait 6\ntap Day0\nstate')
 expect "a missed day starts over" "$(field soft "${lines[0]}")$(object daily "${lines[0]}")" \
   '2000{"day":1,"combo":0,"claimable":false}'
+
+# A story stage from the map: its pin opens the side panel, whose start takes the stage's fuel.
+cat >"$work/stage.txt" <<'SCRIPT'
+wait 6
+tap Play
+tap Race
+tap Story
+tap Stage1
+wait 1.5
+tap PlayStage
+frames 30
+state
+SCRIPT
+"$game" --headless --data-dir "$work/data" --script "$work/stage.txt" >"$work/stage.out"
+mapfile -t lines <"$work/stage.out"
+expect "stage raced" "$(field scene "${lines[0]}")$(field fuel "${lines[0]}")" '"Hawaii_Final"13'
 
 check_refused() {  # check_refused WHAT SCRIPT-TEXT LINE-NUMBER
   printf '%s\n' "$2" >"$work/bad.txt"

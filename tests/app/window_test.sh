@@ -36,6 +36,22 @@ tap LanguageOK
 tap NotNow
 state
 shot $work/menu.png
+tap Play
+wait 1
+shot $work/garage.png
+tap Race
+tap Story
+tap Stage1
+wait 1.5
+shot $work/stages.png
+back
+back
+back
+tap Settings
+wait 0.5
+shot $work/settings.png
+back
+state
 SCRIPT
 xvfb-run -a -s "-screen 0 1280x720x24" \
   "$game" --data-dir "$work/menu-data" --script "$work/menu.txt" >"$work/menu-out" 2>"$work/menu-err" ||
@@ -43,6 +59,9 @@ xvfb-run -a -s "-screen 0 1280x720x24" \
 grep -q '"pane":"MainMenu","popup":null' "$work/menu-out" || { echo "the script ended elsewhere:"; cat "$work/menu-out"; exit 1; }
 "$png_content" "$work/language.png" || { echo "the language popup shows nothing"; exit 1; }
 "$png_content" "$work/menu.png" || { echo "the main menu shows nothing"; exit 1; }
+for pane in garage stages settings; do
+  "$png_content" "$work/$pane.png" || { echo "the $pane pane shows nothing"; exit 1; }
+done
 
 # A race in the window, driven by nobody: the automatic throttle keeps the car going.
 race="$work/race.png"

@@ -32,11 +32,15 @@ protected:
         engine.Scenes().LoadNow(0);
         for (int frame = 1; frame < 2000; ++frame) {
             engine.Step();
-            if (auto* window = engine::FindObjectOfType<Zarn::Ads::AgeTagWindow>(); window && window->isShown) {
+            if (auto* window = engine::FindObjectOfType<Zarn::Ads::AgeTagWindow>();
+                window && window->isShown) {
                 windowShown = true;
-                EXPECT_TRUE(TouchManager::blockTouch) << "no touch reaches a control while the loader lives";
+                EXPECT_FALSE(TouchManager::blockTouch)
+                    << "the age window takes the touches while it is shown";
                 window->Select(24, 5, 1990);
                 window->SetAge();
+                EXPECT_TRUE(TouchManager::blockTouch)
+                    << "no other touch reaches a control while the loader lives";
             }
             if (Global::loaderDone && !engine::FindObject("Loader", true)) return frame;
         }

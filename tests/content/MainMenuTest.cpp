@@ -164,6 +164,18 @@ TEST_F(MainMenuTest, TheDailyRaceDrawsOnlyOwnedLocationsAndEachOfThem) {
     Global::playModeType = Global::one_line;
 }
 
+TEST_F(MainMenuTest, TheSliderOffersFuelThenHardCurrencyAndOnlyHardWithUnlimitedFuel) {
+    Boot();
+    Prefs().SetInt(Keys::fuel, 3);
+    EXPECT_EQ(MenuController::SliderReward(), 0) << "a low tank is offered fuel";
+    Prefs().SetInt(Keys::fuel, 15);
+    EXPECT_EQ(MenuController::SliderReward(), 1) << "a full tank is offered gold";
+    Prefs().SetInt(Keys::fuel, 1000);
+    EXPECT_EQ(MenuController::SliderReward(), -1) << "no row for that much fuel: nothing to offer";
+    Prefs().SetInt(Keys::unlimitedGas, 1);
+    EXPECT_EQ(MenuController::SliderReward(), 1);
+}
+
 TEST_F(MainMenuTest, WithUnlimitedFuelTheFuelShopOpensTheShop) {
     Boot();
     Prefs().SetInt(Keys::unlimitedGas, 1);

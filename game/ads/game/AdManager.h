@@ -33,4 +33,19 @@ public:
     static bool AgeTagFinished();
     static bool IsNetConnected();
     static bool CanShowIngameAd() { return true; }
+
+    // What one generic reward pays: `hard` tells the currency, `amount` what the popup shows (the fuel
+    // actually gained, for fuel).
+    struct Payout {
+        bool hard = false;
+        int amount = 0;
+    };
+    // The generic payout of a rewarded video, by the slider's choice and the fuel system; credits it.
+    static Payout PayReward();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void onRewardVideoReceivedReward(const std::string& id);
 };

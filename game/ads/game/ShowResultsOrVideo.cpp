@@ -1,8 +1,10 @@
 #include "game/ads/game/ShowResultsOrVideo.h"
 
+#include "game/ads/game/AdManager.h"
 #include "game/frame/Global.h"
 #include "game/race/GameController.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/RaceServices.h"
 #include "game/race/ResultBonusWindow.h"
 #include "game/race/ResultWindow.h"
 #include "game/race/ReviveWindow.h"
@@ -19,7 +21,44 @@ const engine::MethodTable& ShowResultsOrVideo::Methods() const {
 
 void ShowResultsOrVideo::Show() {
     Global::canShowRater = true;
+    AdManager* ads = AdManager::Existing();
+    if (ads && ads->CanShowInGameInterstitial(Trigger) && !RaceServices::RaterCanShow()) {
+        waitingForInterstitial = true;
+        AdManager::InterstitialDismissedEvent.Subscribe(this, [this] { WatchedVideo(); });
+        AdManager::InterstitialShowFailedEvent.Subscribe(this, [this] { WatchedVideo(); });
+        if (ads->ShowInGameInterstitial(Trigger)) {
+            StartRoutine(InterstitialTimeout(), "InterstitialTimeout");
+            return;
+        }
+        StopWaiting();
+    }
     ShowResults();
+}
+
+void ShowResultsOrVideo::StopWaiting() {
+    waitingForInterstitial = false;
+    AdManager::InterstitialDismissedEvent.Unsubscribe(this);
+    AdManager::InterstitialShowFailedEvent.Unsubscribe(this);
+}
+
+void ShowResultsOrVideo::WatchedVideo() {
+    if (!waitingForInterstitial) return;
+    StopWaiting();
+    StopRoutine("InterstitialTimeout");
+    ShowResults();
+}
+
+engine::Routine ShowResultsOrVideo::InterstitialTimeout() {
+    engine::WaitRealSeconds limit{interstitialTimeoutSeconds};
+    co_await limit;
+    if (!waitingForInterstitial) co_return;
+    StopWaiting();
+    ShowResults();
+}
+
+void ShowResultsOrVideo::OnDestroy() {
+    AdManager::InterstitialDismissedEvent.Unsubscribe(this);
+    AdManager::InterstitialShowFailedEvent.Unsubscribe(this);
 }
 
 void ShowResultsOrVideo::ShowResults() {

@@ -2,6 +2,7 @@
 // The showroom model of one car, loaded from "Garage/" + the car's name: its body renderer, which takes the
 // paint, and its four wheels (front left, front right, back left, back right).
 #include <array>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -18,5 +19,8 @@ public:
     bool special = false;
 
     // Paints the body, unless the model is special.
-    void Paint(const engine::Color& color);
+    void Paint(const engine::Color& color, const engine::Color& specular);
+    // The decal's texture on the body, and its tint.
+    void Decal(const std::string& texture);
+    void DecalTint(const engine::Color& tint);
 };

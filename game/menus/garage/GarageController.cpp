@@ -126,25 +126,33 @@ void GarageController::SelectCar(int index) {
             selectedCar = model->GetComponent<GarageCar>();
         }
     }
-    const CarInfo& info = CurrentCarInfo();
-    if (selectedCar && !car.paintColors.empty())
-        selectedCar->Paint(car.paintColors[static_cast<std::size_t>(
-            std::clamp(info.color, 0, static_cast<int>(car.paintColors.size()) - 1))]);
+    TakeSavedLooks();
+    SelectColor(selectedColorIndex, false);
+    ApplyDecal();
+    SelectDecalColor();
     OpenRememberedTab();
     ShowOwnership();
     PlacePrices();
     UpdateUpgradeButotns();
     UpdateStatistic();
     UpdateExtras();
+    UpdateColorButtons();
+    ShowBuyPlayButton();
     Prefs().SetInt(Keys::car, index);
 }
 
 void GarageController::NextCar() {
-    SelectCar(CarCount() == 0 ? 0 : (selectedCarIndex + 1) % CarCount());
+    if (CarCount() == 0) return;
+    SelectLastColor();
+    SelectLastDecal();
+    SelectCar((selectedCarIndex + 1) % CarCount());
 }
 
 void GarageController::PreviousCar() {
-    SelectCar(CarCount() == 0 ? 0 : (selectedCarIndex + CarCount() - 1) % CarCount());
+    if (CarCount() == 0) return;
+    SelectLastColor();
+    SelectLastDecal();
+    SelectCar((selectedCarIndex + CarCount() - 1) % CarCount());
 }
 
 void GarageController::OpenRememberedTab() {
@@ -193,6 +201,10 @@ void GarageController::PlacePrices() {
 }
 
 void GarageController::ShowUpgrade() {
+    if (CarCount() > 0) {
+        SelectLastDecal();
+        SelectLastColor();
+    }
     buttonUpgradeSelected.Select(true);
     buttonColorsSelected.Select(false);
     buttonTiresSelected.Select(false);
@@ -219,6 +231,7 @@ void GarageController::ShowDecals() {
     Show(colorsPanel, false);
     Show(upgradePanel, false);
     Show(decalsPanel, Owned());
+    if (CarCount() > 0 && DecalOwned(selectedDecalIndex)) currentDecal = selectedDecalIndex;
     currentPurchaseType = decals;
 }
 
@@ -422,6 +435,17 @@ const engine::MethodTable& GarageController::Methods() const {
         {"UpgradeSpeed", &GarageController::UpgradeSpeed},
         {"UpgradeLives", &GarageController::UpgradeLives},
         {"UpgradeExtraTime", &GarageController::UpgradeExtraTime},
+        {"BuyColor", static_cast<void (GarageController::*)()>(&GarageController::BuyColor)},
+        {"SelectLastColor", &GarageController::SelectLastColor},
+        {"SelectLastDecal", &GarageController::SelectLastDecal},
+        {"NextDecal", &GarageController::NextDecal},
+        {"PreviousDecal", &GarageController::PreviousDecal},
+        {"NextDecalColor", &GarageController::NextDecalColor},
+        {"PreviousDecalColor", &GarageController::PreviousDecalColor},
+        {"TryBuyingDecal", &GarageController::TryBuyingDecal},
+        {"TryBuyingDecalAndColor", &GarageController::TryBuyingDecalAndColor},
+        {"BuyDecal", &GarageController::BuyDecal},
+        {"BuyDecalAndColor", &GarageController::BuyDecalAndColor},
     });
     return table;
 }

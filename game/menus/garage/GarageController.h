@@ -17,6 +17,7 @@
 #include "game/data/CarInfo.h"
 #include "game/race/StatisticBar.h"
 
+class ColorButton;
 class Extras;
 class GarageCar;
 class UpgradeButton;
@@ -53,6 +54,17 @@ public:
     engine::Ref<engine::Object> _spawnedCar;
     engine::Ref<engine::Object> carsObject;
     engine::Ref<GarageCar> selectedCar;
+    // Paint and decals.
+    std::vector<engine::Ref<ColorButton>> colorButtons;
+    engine::Ref<engine::Object> colorBorder;
+    engine::Ref<engine::TextMesh> colorButtonPriceText;
+    engine::Ref<engine::SpriteRenderer> SR_Decal, SR_DecalColor;
+    engine::Ref<engine::Object> decalLock, buttonBuy;
+    engine::Ref<engine::TextMesh> decalPrice;
+    int selectedColorIndex = 0, selectedDecalIndex = 0, selectedDecalColorIndex = 0;
+    // The choices the car keeps: restored when the player leaves a tab or the car without buying.
+    int currentColor = 0, currentDecal = 0;
+    engine::Ref<ColorButton> colorToBuy;
 
     void SelectCar(int index);
     void NextCar();
@@ -70,6 +82,25 @@ public:
     void UpgradeSpeed();
     void UpgradeLives();
     void UpgradeExtraTime();
+
+    void SelectColor(int index, bool save);
+    void SelectColor(ColorButton& button);
+    void BuyColor(ColorButton& button);
+    void BuyColor();
+    void SelectLastColor();
+    void SelectDecal();
+    void SelectLastDecal();
+    void NextDecal();
+    void PreviousDecal();
+    void SelectDecalColor();
+    void NextDecalColor();
+    void PreviousDecalColor();
+    void TryBuyingDecal();
+    void TryBuyingDecalAndColor();
+    void BuyDecal();
+    void BuyDecalAndColor();
+    void ShowBuyPlayButton();
+    void UpdateColorButtons();
 
     // Counts a race for the car about to race and moves the favourite when it has raced more; not in the
     // daily race, whose police car is nobody's.
@@ -98,6 +129,14 @@ private:
     bool CanUpgradeExtraTime() const;
     void TryBuy(bool premium);
     void Buy(bool premium);
+    // Paint and decal state of the car shown.
+    bool ColorOwned(int index) const;
+    bool DecalOwned(int index) const;
+    int ColorPrice(int index) const;
+    int DecalPrice(int index) const;
+    int DecalCount() const;
+    void TakeSavedLooks();
+    void ApplyDecal();
 
     glm::vec3 softPriceStart_{0.0f};
     glm::vec3 hardPriceStart_{0.0f};

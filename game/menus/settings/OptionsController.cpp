@@ -1,8 +1,11 @@
 #include "game/menus/settings/OptionsController.h"
 
+#include "game/services/GPSManager.h"
+
 void OptionsController::OnEnable() {
     choice.Load();
     Show();
+    if (signInBtn) signInBtn->SetActive(!GPSManager::instance || !GPSManager::instance->IsLoggedIn());
 }
 
 void OptionsController::OnDisable() {
@@ -19,7 +22,11 @@ void OptionsController::ToggleAcceleration() {
     Show();
 }
 
-void OptionsController::LogToLeaderBoards() {}
+void OptionsController::LogToLeaderBoards() {
+    if (!GPSManager::instance) return;
+    GPSManager::instance->LogIn(false);
+    GPSManager::instance->OpenLeaderboards(GPSManager::Current);
+}
 
 void OptionsController::Show() {
     if (textSteering) textSteering->Refresh(choice.SteeringTextId());

@@ -30,10 +30,11 @@ protected:
         Zarn::Ads::AdFacade::useMockAds = true;
         ads = AdManager::Instance();
         ads->Init();
-        for (auto* event : {&AdManager::RewardedVideoReceivedRewardEvent, &AdManager::RewardedVideoDismissedEvent,
-                            &AdManager::RewardedVideoReceiveRewardFailedEvent})
+        for (auto* event :
+             {&AdManager::RewardedVideoReceivedRewardEvent, &AdManager::RewardedVideoDismissedEvent,
+              &AdManager::RewardedVideoReceiveRewardFailedEvent})
             keys.emplace_back(event, event->Subscribe([this, event](const std::string&) {
-                seen.push_back(event == &AdManager::RewardedVideoDismissedEvent ? "closed"
+                seen.push_back(event == &AdManager::RewardedVideoDismissedEvent        ? "closed"
                                : event == &AdManager::RewardedVideoReceivedRewardEvent ? "reward"
                                                                                        : "no reward");
             }));

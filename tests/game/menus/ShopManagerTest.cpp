@@ -145,7 +145,7 @@ TEST_F(ShopManagerTest, DoubleMoneyNoAdsRunsItsSuccessActionOnce) {
 TEST_F(ShopManagerTest, APackProductGrantsItsOwnPack) {
     ShopManager& shop = Launch();
     // Another pack is on offer; the store confirms pack 3.
-    StarterPack::_Pack = &TSVManager::instance->_StarterPacksList[0];
+    StarterPack::_Pack = TSVManager::instance->_StarterPacksList[0];
     shop.Buy(ShopManager::Pack3);
     Answered();
     const TSVManager::StarterPack& pack = TSVManager::instance->_StarterPacksList[2];
@@ -155,8 +155,9 @@ TEST_F(ShopManagerTest, APackProductGrantsItsOwnPack) {
     EXPECT_EQ(Hard(), pack.HardAmount);
     EXPECT_EQ(Prefs().GetInt(Keys::doubleMoney), 1);
     EXPECT_EQ(Prefs().GetInt(Keys::shownPackId), pack.ID + 1);
-    EXPECT_EQ(Prefs().GetInt(Keys::lastPackId), pack.ID);
-    EXPECT_EQ(StarterPack::_Pack, &TSVManager::instance->_StarterPacksList[0]);
+    EXPECT_EQ(Prefs().GetInt(Keys::lastPackId), pack.ID) << "the bought pack's offer is over";
+    ASSERT_TRUE(StarterPack::_Pack);
+    EXPECT_EQ(StarterPack::_Pack->ID, 1) << "the pack on offer stays on offer";
 }
 
 TEST_F(ShopManagerTest, RestoreAfterAWipeGrantsNonConsumablesOnceAndTakesNothingAway) {

@@ -25,7 +25,7 @@ protected:
         platform::Device::SetOffline(false);
         Zarn::Networking::NetworkState::ResetForTests();
         CarsData::_Initialized = false;
-        StarterPack::_Pack = nullptr;
+        StarterPack::_Pack.reset();
     }
     void TearDown() override {
         engine.reset();

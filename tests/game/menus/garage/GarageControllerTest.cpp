@@ -5,6 +5,7 @@
 #include "game/frame/PrefKeyNames.h"
 #include "game/menus/ShopRig.h"
 #include "game/menus/VirtualCurrencyManager.h"
+#include "game/menus/garage/ColorButton.h"
 #include "game/menus/garage/UpgradeButton.h"
 
 namespace {
@@ -105,6 +106,74 @@ TEST_F(GarageControllerTest, TheCarRacedMostIsTheFavouriteButNotInTheDailyRace) 
     GarageController::CheckFavouriteCar();
     EXPECT_EQ(Prefs().GetInt(Keys::favouriteCarIndex), 3);
     EXPECT_EQ(Prefs().GetString(Keys::favouriteCar), CarsData::instance->cars[3]->displayName);
+}
+
+}  // namespace
+
+namespace {
+
+// Car 0's paint prices are 0;250;250;400;400;600; the catalogue's decals cost 0, 300, 500 and 800.
+class GaragePaintTest : public GarageControllerTest {
+protected:
+    GarageController& OpenWithPaint() {
+        GarageController& garage = Open(0);
+        for (int i = 0; i < 6; ++i) {
+            auto& button = engine::CreateObject("Color" + std::to_string(i)).AddComponent<ColorButton>();
+            button.garage = &garage;
+            button.id = i;
+            garage.colorButtons.emplace_back(&button);
+        }
+        garage.SelectCar(0);
+        return garage;
+    }
+    ColorButton& Button(GarageController& garage, int i) {
+        return *garage.colorButtons[static_cast<std::size_t>(i)];
+    }
+};
+
+TEST_F(GaragePaintTest, ALockedColourIsPreviewedThenBoughtAndKept) {
+    GarageController& garage = OpenWithPaint();
+    SetBalances(1000, 0);
+    EXPECT_FALSE(Button(garage, 1).available);
+    garage.BuyColor(Button(garage, 1));
+    EXPECT_EQ(garage.selectedColorIndex, 1) << "the first tap previews";
+    EXPECT_EQ(Saved(0).color, 0) << "a preview is not saved";
+
+    garage.colorToBuy = &Button(garage, 1);
+    garage.BuyColor();
+    EXPECT_EQ(Soft(), 750);
+    EXPECT_EQ(Saved(0).color, 1);
+    EXPECT_TRUE(Saved(0).colors[1]);
+    EXPECT_TRUE(Button(garage, 1).available);
+    garage.BuyColor();
+    EXPECT_EQ(Soft(), 750) << "an owned colour is not sold again";
+}
+
+TEST_F(GaragePaintTest, AnUnownedDecalIsOnlyPreviewedAndLeavingTheTabRestoresTheCommittedOne) {
+    GarageController& garage = OpenWithPaint();
+    garage.ShowDecals();
+    garage.NextDecal();
+    EXPECT_EQ(garage.selectedDecalIndex, 1);
+    EXPECT_EQ(Saved(0).decal, 0) << "not owned: previewed, never saved";
+    garage.ShowUpgrade();
+    EXPECT_EQ(garage.selectedDecalIndex, 0);
+}
+
+TEST_F(GaragePaintTest, DecalAndColourTogetherCostTheirSumAndAreBoughtBothOrNeither) {
+    GarageController& garage = OpenWithPaint();
+    garage.SelectColor(3, false);
+    garage.selectedDecalIndex = 2;
+    SetBalances(899, 0);
+    garage.BuyDecalAndColor();
+    EXPECT_EQ(Soft(), 899);
+    EXPECT_FALSE(Saved(0).colors[3]);
+    EXPECT_FALSE(Saved(0).decals[2]);
+
+    SetBalances(900, 0);
+    garage.BuyDecalAndColor();
+    EXPECT_EQ(Soft(), 0) << "400 for the paint and 500 for the decal";
+    EXPECT_EQ(Saved(0).color, 3);
+    EXPECT_EQ(Saved(0).decal, 2);
 }
 
 }  // namespace
