@@ -217,10 +217,6 @@ bool Global::GetFPP() {
     }
 }
 
-float Global::GetScreenRatio() {
-    return static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
-}
-
 float Global::GetHostkitSpeed(float speed) {
     return speed * 1.33f * 0.278f;
 }
