@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -15,6 +14,7 @@
 #include "game/data/TSVManager.h"
 #include "game/frame/DateTimeText.h"
 #include "game/frame/Global.h"
+#include "game/menus/FuelRefill.h"
 #include "game/menus/ShopManager.h"
 #include "game/race/GameController.h"
 #include "game/race/GameInterface.h"
@@ -642,7 +642,7 @@ void ResultWindow::UpdateCurrencyPanel() {
 void ResultWindow::GasTimerStart() {
     if (!TSVManager::instance || Global::isUnlimited() || Global::CurrentFuel() >= Global::MaxGasSize())
         return;
-    if (!IsInvoking("RefillTimer")) InvokeRepeating("RefillTimer", 0.0f, 1.0f);
+    if (!IsInvoking("RefillTimer")) InvokeRepeating("RefillTimer", 1.0f, 1.0f);
 }
 
 void ResultWindow::GasTimerStop() {
@@ -652,17 +652,23 @@ void ResultWindow::GasTimerStop() {
 }
 
 void ResultWindow::RefillTimer() {
-    const std::string last = Prefs().GetString(Keys::lastRefillTime, "");
-    const auto since = DateTimeText::TryParse(last);
-    const int periodSeconds = Global::TimeToRefill() * 60;
-    long long left = periodSeconds;
-    if (since) left = periodSeconds - (DateTimeText::Now() - *since).count() - 1;
+    const TSVManager* tables = TSVManager::instance.Get();
+    if (!tables) return;
+    const DateTimeText::LocalTime now = DateTimeText::Now();
+    const FuelRefill::Step step = FuelRefill::Next(*tables, Prefs().GetInt(Keys::fuelCapacity, 0),
+                                                   Prefs().GetString(Keys::lastRefillTime, ""), now);
+    if (!step.storeTime.empty()) Prefs().SetString(Keys::lastRefillTime, step.storeTime);
+    if (step.refilled) {
+        Global::SetFuel(step.fuel);
+        UpdateCurrencyPanel();
+    }
+    // The window shows a second less than the menu: the step it waits for lands on the following tick.
+    const auto since = DateTimeText::TryParse(Prefs().GetString(Keys::lastRefillTime, ""));
+    const long long left = since ? Global::TimeToRefill() * 60LL - (now - *since).count() - 1 : 0;
     if (left <= 0) {
         CancelInvoke("RefillTimer");
         GasTimerStart();
         return;
     }
-    char text[48];
-    std::snprintf(text, sizeof text, "%02lld:%02lld", left / 60, left % 60);
-    SetText(gasTimerText, text);
+    SetText(gasTimerText, FuelRefill::Countdown(left));
 }

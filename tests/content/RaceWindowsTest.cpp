@@ -327,4 +327,31 @@ TEST_F(RaceWindowsTest, LessonOfManualThrottleAndButtonsHasFourStepsAndStartsThe
     EXPECT_EQ(TutorialController::ShowTutorial(), false);
 }
 
+TEST_F(RaceWindowsTest, TiltLessonEndsOnlyPastAQuarterOfFullSteering) {
+    Prefs().SetInt(Keys::tutorialAutoTilt, 0);
+    engine.Scenes().LoadNow("Hawaii_Final");
+    for (int frame = 0; frame < 10 * kSecond && Race().starting; ++frame)
+        engine.Step();
+    TutorialController& lesson = *Display().tutorialController;
+    using Step = TutorialController::Step;
+    for (int frame = 0; frame < 10 && lesson.tutorialMode != TutorialController::TutorialMode::wait; ++frame)
+        engine.Step();
+    ASSERT_EQ(lesson.CurrentStep(), Step::brake);
+    Display().brakeButton->isPressed = true;
+    engine.Step();
+    Display().brakeButton->isPressed = false;
+    engine.Run(3);
+    ASSERT_EQ(lesson.CurrentStep(), Step::tilt);
+    // The car holds the value the tilt gave it.
+    Car().tiltSteering = false;
+    Car().turnValue = 0.25f;
+    engine.Run(3);
+    EXPECT_TRUE(lesson.Running()) << "exactly a quarter is not enough";
+    Car().turnValue = -0.26f;
+    engine.Step();
+    EXPECT_FALSE(lesson.Running());
+    EXPECT_TRUE(Race().GameStarted);
+    EXPECT_EQ(Prefs().GetInt(Keys::tutorialAutoTilt, 0), 1);
+}
+
 }  // namespace
