@@ -145,7 +145,7 @@ void RaceBot::ReadLanes(const GameController& race, const PlayerCarControl& car)
     const engine::Bounds own = BoundsOf(car);
     const float halfWidth = own.extents.z;
     const float speed = WorldSpeed(car);
-    const auto traffic = engine::FindObjectsOfType<TrafficCar>();
+    const std::vector<TrafficCar*>& traffic = TrafficCar::OnRoad();
     for (const GameController::Track& track : race.tracks) {
         Lane lane;
         lane.left = track.GetLeft();
@@ -154,6 +154,7 @@ void RaceBot::ReadLanes(const GameController& race, const PlayerCarControl& car)
         lane.oncoming = track.backward;
         lane.clearSeconds = kHorizonSeconds;
         for (const TrafficCar* other : traffic) {
+            if (other->GetObject().IsDestroying()) continue;
             const engine::Bounds bounds = ReachOf(*other);
             const bool inLane = bounds.Max().z > lane.center - halfWidth - 0.2f &&
                                 bounds.Min().z < lane.center + halfWidth + 0.2f;
@@ -217,8 +218,8 @@ std::optional<float> RaceBot::NearMissLine(const PlayerCarControl& car, int lane
     const float speed = WorldSpeed(car);
     const CarController* nearest = nullptr;
     float nearestGap = speed * 1.2f;
-    for (const TrafficCar* other : engine::FindObjectsOfType<TrafficCar>()) {
-        if (other->IsChangingTrack()) continue;
+    for (const TrafficCar* other : TrafficCar::OnRoad()) {
+        if (other->IsChangingTrack() || other->GetObject().IsDestroying()) continue;
         const engine::Bounds bounds = BoundsOf(*other);
         const float z = bounds.center.z;
         // Only a car wholly in the next lane on either side: one in ours is the lane choice's business.

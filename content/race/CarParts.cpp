@@ -1,5 +1,6 @@
 #include "content/race/CarParts.h"
 
+#include "content/race/CarBodies.h"
 #include "content/race/RaceLook.h"
 
 namespace content {
@@ -7,13 +8,24 @@ namespace content {
 engine::Object& AddWheel(engine::Object& parent, const std::string& name, const glm::vec3& at, float radius,
                          std::shared_ptr<engine::Material> tyre) {
     engine::Object& wheel = Child(parent, name, at);
-    engine::MeshRenderer& mesh = AddCylinder(wheel, "Tyre", radius, radius * 0.7f, {}, std::move(tyre));
+    const float width = radius * 0.7f;
+    engine::MeshRenderer& mesh = AddCylinder(wheel, "Tyre", radius, width, {}, std::move(tyre));
     mesh.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    // A hub on either face, so that the wheel is seen to turn from both sides of the car.
+    static const auto hubMaterial = FlatMaterial(engine::Color(1.0f));
+    for (const float side : {1.0f, -1.0f}) {
+        engine::Object& face = Child(wheel, "Hub", {side * (width * 0.5f + 0.01f), 0.0f, 0.0f});
+        face.GetTransform().SetLocalEulerAngles({0.0f, side > 0.0f ? 0.0f : 180.0f, 0.0f});
+        auto& hub = face.AddComponent<engine::MeshRenderer>();
+        hub.SetMesh(WheelHub(radius));
+        hub.SetSharedMaterial(hubMaterial);
+    }
     return wheel;
 }
 
 glm::vec3 WheelPosition(const CarShape& shape, bool front, bool leftSide) {
-    const float x = (shape.width * 0.5f - shape.wheelRadius * 0.4f) * (leftSide ? -1.0f : 1.0f);
+    // The tyres stand a little proud of the body, as low-poly cars show them.
+    const float x = (shape.width * 0.5f - shape.wheelRadius * 0.28f) * (leftSide ? -1.0f : 1.0f);
     const float z = shape.length * (front ? 0.32f : -0.32f);
     return {x, shape.wheelRadius, z};
 }

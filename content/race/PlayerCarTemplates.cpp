@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/race/CarBodies.h"
 #include "content/race/CarParts.h"
 #include "content/race/Explosion.h"
 #include "content/race/RaceLook.h"
@@ -152,27 +153,21 @@ void BuildCockpit(engine::Object& cockpit, PlayerCarControl& car, const CarShape
                  engine::TextAnchor::MiddleCenter, lcd);
 }
 
-engine::Object& BuildChaseBody(engine::Object& body, PlayerCarControl& car, const CarShape& shape,
+engine::Object& BuildChaseBody(engine::Object& body, PlayerCarControl& car, const CarBody& meshes,
                                const std::shared_ptr<engine::Material>& paint) {
-    const float w = shape.width;
-    const float h = shape.height;
-    const float l = shape.length;
     engine::Object& chase = Child(body, "TPP");
-    const float lower = h * 0.45f;
-    const float clearance = shape.wheelRadius * 0.6f;
-    car.bodyRenderers.emplace_back(
-        &AddBox(chase, "Chassis", {w, lower, l}, {0.0f, clearance + lower * 0.5f, 0.0f}, paint));
-    const float cabin = h - clearance - lower - 0.08f;
-    const glm::vec3 cabinAt{0.0f, clearance + lower + cabin * 0.5f, -l * 0.06f};
-    car.glassRenderer = &AddBox(chase, "Cabin", {w * 0.84f, cabin, l * 0.46f}, cabinAt,
-                                LitMaterial({0.12f, 0.16f, 0.22f, 1.0f}));
-    car.bodyRenderers.emplace_back(
-        &AddBox(chase, "Roof", {w * 0.86f, 0.08f, l * 0.42f}, {0.0f, h - 0.04f, -l * 0.06f}, paint));
-    const float lampY = clearance + lower * 0.7f;
-    AddBox(chase, "Headlights", {w * 0.8f, 0.16f, 0.06f}, {0.0f, lampY, l * 0.5f},
-           FlatMaterial({1.0f, 0.97f, 0.85f, 1.0f}));
-    AddBox(chase, "TailLights", {w * 0.8f, 0.14f, 0.06f}, {0.0f, lampY, -l * 0.5f},
-           FlatMaterial({0.45f, 0.04f, 0.04f, 1.0f}));
+    const auto part = [&chase](const std::string& name, const std::shared_ptr<engine::Mesh>& mesh,
+                               std::shared_ptr<engine::Material> material) -> engine::MeshRenderer& {
+        auto& renderer = Child(chase, name).AddComponent<engine::MeshRenderer>();
+        renderer.SetMesh(mesh);
+        renderer.SetSharedMaterial(std::move(material));
+        return renderer;
+    };
+    // The paint first: the decal goes on the first body renderer.
+    car.bodyRenderers.emplace_back(&part("Paint", meshes.paint, paint));
+    car.glassRenderer = &part("Glass", meshes.glass, LitMaterial({0.12f, 0.16f, 0.22f, 1.0f}));
+    part("Trim", meshes.trim, LitMaterial(engine::Color(1.0f)));
+    part("Lamps", meshes.lamps, FlatMaterial(engine::Color(1.0f)));
     return chase;
 }
 
@@ -184,6 +179,8 @@ engine::PrefabRef MakePlayerCar(const CarsData::CarData& model, const AuthoredCa
                                                                : engine::Color(model.paintColors.front());
     const std::string displayName = model.displayName;
     const float turnSpeed = police ? model.turnSpeed : 14.0f;
+    // Built once per car and shared by every race's copy.
+    const CarBody meshes = BuildCarBody(shape, BodyStyle::Car);
     return engine::MakePrefab(police ? "Police" : model.name, [=](engine::Object& root) {
         const float w = shape.width;
         const float h = shape.height;
@@ -224,7 +221,7 @@ engine::PrefabRef MakePlayerCar(const CarsData::CarData& model, const AuthoredCa
         car.fppCollider = &cockpitCollider;
 
         const auto paint = LitMaterial(paintColor);
-        car.goTPP = &BuildChaseBody(body, car, shape, paint);
+        car.goTPP = &BuildChaseBody(body, car, meshes, paint);
         engine::Object& cockpit = Child(body, "FPP");
         BuildCockpit(cockpit, car, shape, paint);
         car.goFPP = &cockpit;
@@ -242,11 +239,22 @@ engine::PrefabRef MakePlayerCar(const CarsData::CarData& model, const AuthoredCa
                                                   tyre));
         }
 
-        const float lampY = shape.wheelRadius * 0.6f + h * 0.32f;
-        car.lightsBack = &Light(root, "LightsBack", {w * 0.85f, 0.2f, 0.1f}, {0.0f, lampY, -l * 0.5f - 0.05f},
-                                {1.0f, 0.1f, 0.05f, 0.7f});
-        car.stopLights = &Light(root, "StopLights", {w * 0.4f, 0.12f, 0.1f}, {0.0f, h * 0.85f, -l * 0.24f},
-                                {1.0f, 0.0f, 0.0f, 0.9f});
+        // The rear lamps' glow when braking, and the third brake light over the rear window.
+        for (const float side : {1.0f, -1.0f}) {
+            engine::Object& lamp =
+                Light(root, side > 0.0f ? "LightsBack" : "LightsBackLeft", {w * 0.26f, 0.22f, 0.08f},
+                      {side * meshes.lampSpread, meshes.lampHeight, -l * 0.5f - 0.06f},
+                      {1.0f, 0.12f, 0.06f, 0.85f});
+            if (side > 0.0f)
+                car.lightsBack = &lamp;
+            else {
+                // The pair shows and hides together, with the first.
+                lamp.GetTransform().SetParent(&car.lightsBack->GetTransform(), true);
+                lamp.SetActive(true);
+            }
+        }
+        car.stopLights = &Light(root, "StopLights", {w * 0.36f, 0.08f, 0.06f}, {0.0f, h - 0.16f, -l * 0.21f},
+                                {1.0f, 0.0f, 0.0f, 0.95f});
         car.smoke = &Light(root, "Smoke", {w * 0.8f, 1.2f, 1.6f}, {0.0f, h * 0.7f, l * 0.35f},
                            {0.35f, 0.35f, 0.35f, 0.6f});
         car.leftSparcles = &Light(root, "LeftSparks", {0.1f, 0.3f, l * 0.6f}, {-w * 0.5f - 0.05f, 0.3f, 0.0f},

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/race/DisplayParts.h"
+#include "content/race/RaceImages.h"
 #include "content/race/RaceLook.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -38,6 +40,13 @@ constexpr float kColliderDepth = 10.0f;
 
 const engine::Color kWhite{1.0f};
 const engine::Color kPanel{0.05f, 0.07f, 0.1f, 0.75f};
+// Under the score, lives and gauge: dark enough for white text on the desert's and the snow's skies.
+const engine::Color kPlate{0.03f, 0.04f, 0.07f, 0.62f};
+// The lives row: hearts of this many pixels, as many as fit before the number takes over.
+constexpr int kHearts = 5;
+constexpr float kHeartPixels = 38.0f;
+// The bonus banners' row, below the lives.
+constexpr float kBannerY = 140.0f;
 
 // A 3D text that shows the text of a localization id in the current language.
 engine::TextMesh& Caption(engine::Object& parent, const std::string& name, const std::string& textId,
@@ -123,6 +132,16 @@ void BuildControls(engine::Object& root, GameInterface& display, GameController&
     // In front of the brake, which may be widened under it.
     bigBrake.GetTransform().SetLocalPosition({0.0f, -280.0f, -2.0f});
     display.bigBrakeButton = &bigBrake.AddComponent<GameBoolButton>();
+    // Its plate is a low strip along the bottom of its area, so that the car above it stays in sight.
+    if (engine::Transform* plate = bigBrake.GetTransform().Find("Plate")) {
+        plate->SetLocalPosition({0.0f, -50.0f, 1.0f});
+        plate->SetLocalScale({1.0f, 0.34f, 1.0f});
+    }
+    if (engine::Transform* label = bigBrake.GetTransform().Find("Label"))
+        label->SetLocalPosition({0.0f, -50.0f, -1.0f});
+    auto& plates = root.AddComponent<BrakePlates>();
+    plates.brake = &display.brakeButton->GetObject();
+    plates.bigBrake = &bigBrake;
     auto& leftArrow =
         Control(root, "LeftArrow", {-540.0f, -250.0f}, {180.0f, 180.0f}, steer, "race_steerLeft")
             .AddComponent<TurnButton>();
@@ -163,6 +182,8 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
     };
 
     engine::Object& points = Child(statistics, "Points", {-600.0f, 320.0f, 0.0f});
+    // A dark plate under the score, so that it reads on a bright sky as on the night.
+    AddQuad(points, "Backing", {240.0f, 84.0f}, {100.0f, -38.0f, 1.0f}, BlendedMaterial(kPlate));
     Caption(points, "Title", "race_score", {0.0f, 0.0f, 0.0f}, kSmallText, engine::TextAnchor::UpperLeft);
     stat(GameInterface::kScoreText,
          AddText(points, "ScoreText", "0", {0.0f, -28.0f, 0.0f}, kText, engine::TextAnchor::UpperLeft));
@@ -170,16 +191,28 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
     display.pointsObject = &points;
 
     engine::Object& money = Child(statistics, "Money", {-600.0f, 320.0f, 0.0f});
+    AddQuad(money, "Backing", {240.0f, 84.0f}, {100.0f, -38.0f, 1.0f}, BlendedMaterial(kPlate));
     Caption(money, "Title", "race_cash", {0.0f, 0.0f, 0.0f}, kSmallText, engine::TextAnchor::UpperLeft);
     stat(GameInterface::kDailyCashText, AddText(money, "CashText", "0", {0.0f, -28.0f, 0.0f}, kText,
                                                 engine::TextAnchor::UpperLeft, {0.5f, 1.0f, 0.5f, 1.0f}));
     KeepToSide(money, camera, UIFloatingElement::Left);
     display.moneyObject = &money;
 
-    engine::Object& lives = Child(statistics, "Lives", {-600.0f, 240.0f, 0.0f});
-    AddQuad(lives, "Heart", {36.0f, 36.0f}, {18.0f, -18.0f, 1.0f}, FlatMaterial({0.9f, 0.1f, 0.2f, 1.0f}));
-    stat(GameInterface::kLivesText,
-         AddText(lives, "LivesText", "", {48.0f, 0.0f, 0.0f}, kText, engine::TextAnchor::UpperLeft));
+    engine::Object& lives = Child(statistics, "Lives", {-600.0f, 226.0f, 0.0f});
+    auto& row = lives.AddComponent<HeartRow>();
+    for (int i = 0; i < kHearts; ++i) {
+        const float x = 20.0f + 44.0f * static_cast<float>(i);
+        engine::Object& heart = Child(lives, "Heart" + std::to_string(i), {x, -20.0f, 0.0f});
+        heart.GetTransform().SetLocalScale(glm::vec3(kHeartPixels / 64.0f * 100.0f));
+        auto& picture = heart.AddComponent<engine::SpriteRenderer>();
+        picture.sprite = kHeartImage;
+        heart.SetActive(false);
+        row.hearts.emplace_back(&picture);
+    }
+    engine::TextMesh& livesText = AddText(lives, "LivesText", "", {4.0f + 44.0f * static_cast<float>(kHearts), 0.0f, 0.0f}, kText,
+                                          engine::TextAnchor::UpperLeft);
+    row.livesText = &livesText;
+    stat(GameInterface::kLivesText, livesText);
     KeepToSide(lives, camera, UIFloatingElement::Left);
     display.goLife = &lives;
 
@@ -189,6 +222,7 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
     Zarn::Localization::TMFontLabel::Attach(clock);
     display.timeText = &clock;
     engine::Object& icon = Child(clock.GetObject(), "ClockIcon", {-90.0f, 0.0f, 0.0f});
+    icon.GetTransform().SetLocalScale(glm::vec3(40.0f / 64.0f * 100.0f));
     auto& sprite = icon.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "UI/clock_green";
     auto& timer = icon.AddComponent<SpritesTimer>();
@@ -200,27 +234,32 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
     // Banners wait just off the left edge (the combo off the right one) and slide in by their width.
     const float hidden = 640.0f + GameInterface::kBannerSlide * 0.5f;
     engine::Object& over100 =
-        Banner(statistics, "Over100Banner", {-hidden, 180.0f}, "race_over100", {0.95f, 0.5f, 0.05f, 0.8f});
+        Banner(statistics, "Over100Banner", {-hidden, kBannerY}, "race_over100", {0.95f, 0.5f, 0.05f, 0.8f});
     stat(GameInterface::kOver100Text, AddText(over100, "Over100Text", "0", {0.0f, -16.0f, 0.0f}, kText));
     KeepToSide(over100, camera, UIFloatingElement::Left);
     display.over100Object = &over100;
     engine::Object& wrongWay =
-        Banner(statistics, "WrongWayBanner", {-hidden, 180.0f}, "race_wrongWay", {0.85f, 0.1f, 0.1f, 0.8f});
+        Banner(statistics, "WrongWayBanner", {-hidden, kBannerY}, "race_wrongWay", {0.85f, 0.1f, 0.1f, 0.8f});
     stat(GameInterface::kWrongWayText, AddText(wrongWay, "WrongWayText", "0", {0.0f, -16.0f, 0.0f}, kText));
     KeepToSide(wrongWay, camera, UIFloatingElement::Left);
     display.oppositeObject = &wrongWay;
     engine::Object& combo =
-        Banner(statistics, "ComboBanner", {hidden, 180.0f}, "race_combo", {0.45f, 0.15f, 0.75f, 0.8f});
+        Banner(statistics, "ComboBanner", {hidden, kBannerY}, "race_combo", {0.45f, 0.15f, 0.75f, 0.8f});
     display.comboText = &AddText(combo, "ComboText", "2", {0.0f, -16.0f, 0.0f}, kText);
     display.comboFlash = &AddQuad(combo, "ComboFlash", {GameInterface::kBannerSlide, 72.0f},
                                   {0.0f, 0.0f, -0.5f}, BlendedMaterial({1.0f, 1.0f, 1.0f, 0.0f}));
     KeepToSide(combo, camera, UIFloatingElement::Right);
     display.combo = &combo;
 
-    engine::Object& gauge = Child(statistics, "Speedometer", {430.0f, 290.0f, 0.0f});
-    AddQuad(gauge, "Dial", {120.0f, 120.0f}, {0.0f, 0.0f, 1.0f}, BlendedMaterial(kPanel));
+    engine::Object& gauge = Child(statistics, "Speedometer", {420.0f, 268.0f, 0.0f});
+    AddCylinder(gauge, "Dial", 74.0f, 1.0f, {0.0f, 0.0f, 2.0f}, BlendedMaterial(kPlate))
+        .GetTransform()
+        .SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& dial = gauge.AddComponent<SpeedDial>();
+    dial.speedText = &AddText(gauge, "SpeedText", "0", {0.0f, -30.0f, 0.0f}, kText);
+    Caption(gauge, "Unit", "race_kmh", {0.0f, -54.0f, 0.0f}, 0.3f);
     engine::Object& needle = Child(gauge, "SpeedNeedle");
-    AddBox(needle, "Pointer", {4.0f, 50.0f, 1.0f}, {0.0f, 25.0f, 0.0f},
+    AddBox(needle, "Pointer", {4.0f, 56.0f, 1.0f}, {0.0f, 26.0f, 0.0f},
            FlatMaterial({1.0f, 0.3f, 0.1f, 1.0f}));
     auto& arrow = needle.AddComponent<ArrowIndicator>();
     arrow._ValueRefference = ArrowIndicator::SPEED;

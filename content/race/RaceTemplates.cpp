@@ -1,6 +1,7 @@
 #include "content/race/RaceTemplates.h"
 
 #include "content/race/PlayerCarTemplates.h"
+#include "content/race/RaceImages.h"
 #include "content/race/TrafficCarTemplates.h"
 
 namespace content {
@@ -8,6 +9,7 @@ namespace content {
 void RegisterRaceTemplates() {
     RegisterPlayerCars();
     RegisterTrafficCars();
+    RegisterRaceImages();
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/race/TrafficCarTemplates.h"
 
+#include "content/race/CarBodies.h"
 #include "content/race/CarParts.h"
 #include "content/race/RaceLook.h"
 #include "engine/core/Engine.h"
@@ -34,42 +35,37 @@ const Kind kKinds[] = {
     {"lorry", {13.0f, 3.2f, 4.6f, 0.65f}, Build::Lorry, {0.55f, 0.1f, 0.1f, 1.0f}, 55.0f, 5.0f, 30.0f},
 };
 
-// The kind's body; returns its painted renderers.
-std::vector<engine::Ref<engine::MeshRenderer>> BuildBody(engine::Object& root, const Kind& kind) {
-    const CarShape& s = kind.shape;
-    const auto paint = LitMaterial(kind.paint);
-    const auto glass = LitMaterial({0.12f, 0.16f, 0.22f, 1.0f});
-    const float clearance = s.wheelRadius * 0.6f;
-    std::vector<engine::Ref<engine::MeshRenderer>> bodies;
-    switch (kind.build) {
-        case Build::Car: {
-            const float lower = s.height * 0.45f;
-            const float cabin = s.height - clearance - lower;
-            bodies.emplace_back(
-                &AddBox(root, "Body", {s.width, lower, s.length}, {0, clearance + lower / 2, 0}, paint));
-            bodies.emplace_back(&AddBox(root, "Cabin", {s.width * 0.86f, cabin, s.length * 0.48f},
-                                        {0, clearance + lower + cabin / 2, -s.length * 0.05f}, glass));
-            break;
-        }
+BodyStyle StyleOf(Build build) {
+    switch (build) {
         case Build::Van:
-        case Build::Bus: {
-            const float height = s.height - clearance;
-            bodies.emplace_back(
-                &AddBox(root, "Body", {s.width, height, s.length}, {0, clearance + height / 2, 0}, paint));
-            AddBox(root, "Windows", {s.width + 0.02f, height * 0.3f, s.length * 0.9f},
-                   {0, clearance + height * 0.7f, 0}, glass);
+            return BodyStyle::Van;
+        case Build::Bus:
+            return BodyStyle::Bus;
+        case Build::Lorry:
+            return BodyStyle::Lorry;
+        case Build::Car:
             break;
-        }
-        case Build::Lorry: {
-            const float height = s.height - clearance;
-            const float cab = s.length * 0.22f;
-            bodies.emplace_back(&AddBox(root, "Cab", {s.width, height * 0.7f, cab},
-                                        {0, clearance + height * 0.35f, s.length / 2 - cab / 2}, paint));
-            AddBox(root, "Cargo", {s.width, height, s.length - cab - 0.3f},
-                   {0, clearance + height / 2, -cab / 2 - 0.15f}, LitMaterial({0.85f, 0.85f, 0.82f, 1.0f}));
-            break;
-        }
     }
+    return BodyStyle::Car;
+}
+
+engine::MeshRenderer& AddBodyMesh(engine::Object& root, const std::string& name,
+                                  const std::shared_ptr<engine::Mesh>& mesh,
+                                  std::shared_ptr<engine::Material> material) {
+    auto& renderer = Child(root, name).AddComponent<engine::MeshRenderer>();
+    renderer.SetMesh(mesh);
+    renderer.SetSharedMaterial(std::move(material));
+    return renderer;
+}
+
+// The kind's body, from meshes built once per kind; returns the renderers the car darkens after a crash.
+std::vector<engine::Ref<engine::MeshRenderer>> BuildBody(engine::Object& root, const Kind& kind,
+                                                         const CarBody& body) {
+    std::vector<engine::Ref<engine::MeshRenderer>> bodies;
+    bodies.emplace_back(&AddBodyMesh(root, "Body", body.paint, LitMaterial(kind.paint)));
+    bodies.emplace_back(&AddBodyMesh(root, "Trim", body.trim, LitMaterial(engine::Color(1.0f))));
+    AddBodyMesh(root, "Windows", body.glass, LitMaterial({0.12f, 0.16f, 0.22f, 1.0f}));
+    AddBodyMesh(root, "Lamps", body.lamps, FlatMaterial(engine::Color(1.0f)));
     return bodies;
 }
 
@@ -90,7 +86,8 @@ engine::Object& Shadow(engine::Object& root, const std::string& name, const CarS
 }
 
 engine::PrefabRef MakeTrafficCar(const Kind& kind) {
-    return engine::MakePrefab(kind.name, [kind](engine::Object& root) {
+    const CarBody body = BuildCarBody(kind.shape, StyleOf(kind.build));
+    return engine::MakePrefab(kind.name, [kind, body](engine::Object& root) {
         const CarShape& s = kind.shape;
         root.SetTag(kTrafficTag);
         root.SetLayer(engine::Layers::Cars);
@@ -103,7 +100,7 @@ engine::PrefabRef MakeTrafficCar(const Kind& kind) {
         car.acceleration = kind.accelerationKmhPerSecond;
         car.breakPower = kind.breakPowerKmhPerSecond;
         car.nightReflect = 0.6f;
-        car.carBodys = BuildBody(root, kind);
+        car.carBodys = BuildBody(root, kind, body);
 
         const auto tyre = LitMaterial({0.06f, 0.06f, 0.06f, 1.0f});
         for (const bool front : {true, false})
@@ -111,11 +108,12 @@ engine::PrefabRef MakeTrafficCar(const Kind& kind) {
                 AddWheel(root, std::string("Wheel") + (front ? "F" : "R") + (leftSide ? "L" : "R"),
                          WheelPosition(s, front, leftSide), s.wheelRadius, tyre);
 
-        const float lampY = s.wheelRadius * 0.6f + 0.4f;
-        car.stopLight = &Lamp(root, "StopLight", {s.width * 0.85f, 0.18f, 0.08f},
-                              {0, lampY, -s.length / 2 - 0.05f}, {1.0f, 0.05f, 0.05f, 0.9f});
-        car.frontLight = &Lamp(root, "FrontLight", {s.width * 0.8f, 0.2f, 0.08f},
-                               {0, lampY, s.length / 2 + 0.05f}, {1.0f, 0.97f, 0.8f, 0.9f});
+        const float lampY = body.lampHeight;
+        // The lamps' glow over the body's own lamps: the pair at the tail when braking, at the nose at night.
+        car.stopLight = &Lamp(root, "StopLight", {body.lampSpread * 2.0f + s.width * 0.24f, 0.2f, 0.08f},
+                              {0, lampY, -s.length / 2 - 0.06f}, {1.0f, 0.05f, 0.05f, 0.9f});
+        car.frontLight = &Lamp(root, "FrontLight", {body.lampSpread * 2.0f + s.width * 0.22f, 0.2f, 0.08f},
+                               {0, lampY, s.length / 2 + 0.06f}, {1.0f, 0.97f, 0.8f, 0.9f});
         const engine::Color amber{1.0f, 0.6f, 0.05f, 0.95f};
         for (const bool front : {true, false}) {
             const float z = (s.length / 2 + 0.06f) * (front ? 1.0f : -1.0f);

@@ -6,6 +6,7 @@
 #include "content/world/CameraHandover.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "game/race/PoliceLightsFlaresAnim.h"
 
 namespace content {
 
@@ -31,8 +32,14 @@ engine::AnimationClipRef CrashClip() {
 
 CarCamera& BuildCameraRig(engine::Object& camera, engine::Component* follower) {
     engine::Object& flares = Child(camera, "PoliceLightFlares", {0.0f, 0.0f, 0.0f});
-    AddQuad(flares, "Red", {0.35f, 0.08f}, {-0.42f, 0.3f, 0.9f}, BlendedMaterial({1.0f, 0.1f, 0.1f, 0.35f}));
-    AddQuad(flares, "Blue", {0.35f, 0.08f}, {0.42f, 0.3f, 0.9f}, BlendedMaterial({0.1f, 0.3f, 1.0f, 0.35f}));
+    auto red = BlendedMaterial({1.0f, 0.1f, 0.1f, 0.35f});
+    auto blue = BlendedMaterial({0.1f, 0.3f, 1.0f, 0.35f});
+    AddQuad(flares, "Red", {0.35f, 0.08f}, {-0.42f, 0.3f, 0.9f}, red);
+    AddQuad(flares, "Blue", {0.35f, 0.08f}, {0.42f, 0.3f, 0.9f}, blue);
+    // The flares pulse red and blue in turn while they show (the daily race's police car).
+    auto& pulse = flares.AddComponent<PoliceLightsFlaresAnim>();
+    pulse.policeRed = std::move(red);
+    pulse.policeBlue = std::move(blue);
 
     auto& animation = camera.AddComponent<engine::Animation>();
     animation.AddClip(CrashClip());

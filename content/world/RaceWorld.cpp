@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "game/race/CurveWorldManager.h"
 #include "game/race/CurvedWorldController.h"
+#include "game/race/FloatingOrigin.h"
 #include "game/race/LinesController.h"
 
 namespace content {
@@ -64,6 +65,8 @@ void BuildRaceWorld(int location, GameController& race) {
     EnsureWorldBender();
     BuildRoadBlocks(location);
     TakeOverLanes(race);
+    // A long ride moves the world back toward the origin now and then, where positions keep their precision.
+    race.GetObject().AddComponent<FloatingOrigin>();
     BuildSky(location);
     if (!race.weatherPrefab) race.weatherPrefab = WeatherRigTemplate();
     if (engine::Object* camera = engine::FindWithTag("MainCamera"))

@@ -20,22 +20,41 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
+void Transform::Invalidate() {
+    // A stale matrix has stale matrices below it, so the walk stops at the first one already stale.
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* child : children_)
+        child->Invalidate();
+}
+
 void Transform::SetLocalPosition(const glm::vec3& position) {
     localPosition_ = position;
+    Invalidate();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(rotation);
+    Invalidate();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
     localScale_ = scale;
+    Invalidate();
+}
+
+const glm::mat4& Transform::World() const {
+    if (worldStale_) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                                glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+        world_ = parent_ ? parent_->World() * local : local;
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    return World();
 }
 
 glm::vec3 Transform::Position() const {
@@ -44,6 +63,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    Invalidate();
 }
 
 glm::quat Transform::Rotation() const {
@@ -52,6 +72,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
+    Invalidate();
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -59,7 +80,7 @@ glm::vec3 Transform::LossyScale() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+    return glm::vec3(World() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
@@ -82,6 +103,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Invalidate();
     if (keepWorld) {
         SetPosition(position);
         SetRotation(rotation);
@@ -89,6 +111,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         localScale_ = glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
                                 parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                                 parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+        Invalidate();
     }
     object_.OnParentChanged();
 }
@@ -123,9 +146,12 @@ void Transform::DetachAll() {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
     }
-    for (Transform* child : children_)
+    for (Transform* child : children_) {
         child->parent_ = nullptr;
+        child->Invalidate();
+    }
     children_.clear();
+    Invalidate();
 }
 
 glm::quat Transform::QuatFromEuler(const glm::vec3& degrees) {

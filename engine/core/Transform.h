@@ -72,6 +72,9 @@ private:
     friend class Object;
     friend class Engine;
     void DetachAll();
+    // The world matrix, kept until this transform or one above it changes.
+    const glm::mat4& World() const;
+    void Invalidate();
 
     Object& object_;
     Transform* parent_ = nullptr;
@@ -79,6 +82,8 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Images.h"
 
 namespace engine::gl {
 
@@ -71,6 +72,13 @@ TextureCache::Image TextureCache::Named(const std::string& name) {
     if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') return {};
     if (auto found = files_.find(name); found != files_.end()) return found->second;
     Image image;
+    if (const std::shared_ptr<const Texture> made = Images::Find(name)) {
+        if (made->width > 0 && made->height > 0 &&
+            made->pixels.size() >= static_cast<std::size_t>(made->width) * static_cast<std::size_t>(made->height) * 4)
+            image = {Upload(0, made->width, made->height, made->pixels.data()), made->width, made->height};
+        files_.emplace(name, image);
+        return image;
+    }
     for (const char* extension : {".png", ".jpg", ""}) {
         const std::filesystem::path path = Resources::Root() / (name + extension);
         std::error_code error;

@@ -59,6 +59,14 @@ void TrafficCar::Start() {
     InvokeRepeating("CheckOverTakeing", 0.0f, 0.1f);
 }
 
+void TrafficCar::OnEnable() {
+    onRoad_.push_back(this);
+}
+
+void TrafficCar::OnDisable() {
+    std::erase(onRoad_, this);
+}
+
 void TrafficCar::OnDestroy() {
     if (GameController::instance) GameController::instance->CarDestroyed();
 }

@@ -54,6 +54,9 @@ public:
 
     bool IsChangingTrack() const { return carActionType == CarActionType::changeTrack; }
 
+    // The traffic cars on the road now (enabled, in the order they came), without a walk over the scene.
+    static const std::vector<TrafficCar*>& OnRoad() { return onRoad_; }
+
     // Asks for a lane change at the next look ahead, unless one is running.
     void TryChangeTrack();
     // Takes the car off the road: it brakes with emergency lights, blinks and is destroyed 2 s later. Once.
@@ -81,6 +84,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
     void OnCollisionEnter(engine::Collider& other) override;
@@ -95,4 +100,5 @@ private:
     void DestroyCar();
 
     int targetTrack_ = 0;
+    static inline std::vector<TrafficCar*> onRoad_;
 };

@@ -25,7 +25,9 @@ void SdkThread::Post(double delaySeconds, std::function<void()> task) {
 void SdkThread::Advance(double now) {
     std::unique_lock lock(mutex_);
     if (now > now_) now_ = now;
-    wake_.notify_all();
+    // Woken only for a task that is due: a wake-up every frame for nothing costs a headless race more than
+    // its own rules.
+    if (!tasks_.empty() && tasks_.begin()->first <= now_) wake_.notify_all();
     // A task posted from the SDK thread itself must not wait on that thread.
     if (IsSdkThread()) return;
     idle_.wait(lock,

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # kolvo-drive opens its window under Xvfb (Mesa's software renderer), plays its first frames from a fresh data
-# folder, writes a 1280 x 720 PNG screenshot and reports its frame times. (What the picture shows is checked
-# pixel by pixel by the renderer's own tests, tests/engine/gl.)
+# folder, writes a 1280 x 720 PNG screenshot and reports its frame times. Then it races at every location and
+# keeps a screenshot of each (in window-shots/ of the folder the test runs in), whose score, speedometer and
+# lives must stand out from the road and sky behind them. (What the renderer draws is checked pixel by pixel
+# by its own tests, tests/engine/gl.)
 set -euo pipefail
 game="$1"
 png_content="$2"
+contrast="${3:-}"
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -78,5 +81,22 @@ xvfb-run -a -s "-screen 0 1280x720x24" \
 [[ -s "$thai" ]] || { echo "no Thai screenshot written"; cat "$work/thai-err"; exit 1; }
 if grep -q "no font face has a glyph" "$work/thai-err"; then
   echo "missing glyphs in the Thai race display:"; grep "no font face" "$work/thai-err"; exit 1
+fi
+
+if [[ -n "$contrast" ]]; then
+  shots="$PWD/window-shots"
+  mkdir -p "$shots"
+  for location in suburbs desert snow night_city; do
+    shot="$shots/$location.png"
+    xvfb-run -a -s "-screen 0 1280x720x24" \
+      "$game" --data-dir "$work/data-$location" --race two_line --location "$location" --frames 300 --screenshot "$shot" \
+      --stats >"$work/$location-out" 2>"$work/$location-err" ||
+      { echo "the race at $location failed:"; cat "$work/$location-err"; exit 1; }
+    # A first launch each (a later one may spend its frames on the start-up advert).
+    # Pixels from the top left at 1280 x 720: the score on its plate, the speedometer, the first heart.
+    "$contrast" "$shot" 0.35 score 36 42 110 62 speed 1010 40 100 110 lives 36 132 48 44 >"$work/$location-contrast" ||
+      { echo "the display does not stand out at $location:"; cat "$work/$location-contrast"; exit 1; }
+    echo "$location: $(tr '\n' ' ' <"$work/$location-contrast")$(grep -o '[0-9]* draw calls and [0-9]* triangles' "$work/$location-err" | tail -1)"
+  done
 fi
 echo "window ok: ${width}x${height}; $(grep 'whole run' "$work/err")"
