@@ -196,7 +196,9 @@ void Store::Deliver(const Due& due) {
         return;
     }
     if (product == nullptr) return;
-    receipts_.AddPending(due.productId, "T" + std::to_string(nextTransaction_++));
+    std::string transaction = "T";
+    transaction += std::to_string(nextTransaction_++);
+    receipts_.AddPending(due.productId, transaction);
     if (product->definition.type == ProductType::NonConsumable) product->hasReceipt = true;
     const Product copy = *product;
     if (listener_->ProcessPurchase(copy)) ConfirmPendingPurchase(due.productId);

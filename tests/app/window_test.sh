@@ -66,6 +66,21 @@ for pane in garage stages settings; do
   "$png_content" "$work/$pane.png" || { echo "the $pane pane shows nothing"; exit 1; }
 done
 
+# The shop pane with the store's confirmation sheet over it; Cancel closes the sheet and buys nothing.
+cat >"$work/shop.txt" <<SCRIPT
+tap ButtonShop
+frames 10
+tap Hard1
+frames 10
+shot $work/shop.png
+state
+SCRIPT
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$game" --data-dir "$work/menu-data" --store ask --script "$work/shop.txt" >"$work/shop-out" 2>"$work/shop-err" ||
+  { echo "the shop script failed:"; cat "$work/shop-err"; exit 1; }
+grep -q '"hard":0' "$work/shop-out" || { echo "the sheet did not wait for the player:"; cat "$work/shop-out"; exit 1; }
+"$png_content" "$work/shop.png" || { echo "the shop shows nothing"; exit 1; }
+
 # A race in the window, driven by nobody: the automatic throttle keeps the car going.
 race="$work/race.png"
 xvfb-run -a -s "-screen 0 1280x720x24" \
