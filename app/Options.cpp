@@ -1,10 +1,12 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <string_view>
 
 #include "app/DeviceClock.h"
 #include "game/Zarn/Localization/LocalizationManager.h"
+#include "game/ads/AdHelper.h"
 #include "platform/adsdk/Answer.h"
 #include "platform/gameservices/Service.h"
 #include "platform/prefs/Prefs.h"
@@ -28,6 +30,20 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     width = w;
     height = h;
     return true;
+}
+
+// DD.MM.YYYY of a day someone alive can be born on, by the device clock (--clock, else the real one).
+bool IsBirthDateText(const std::string& text, const std::optional<std::chrono::local_seconds>& clock) {
+    using Zarn::Ads::AdHelper;
+    AdHelper::Date date;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%2d.%2d.%4d%c", &date.day, &date.month, &date.year, &tail) != 3)
+        return false;
+    if (!clock) return AdHelper::IsBirthDate(date);
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(*clock)};
+    return AdHelper::IsBirthDate(
+        date, {static_cast<int>(static_cast<unsigned>(day.day())),
+               static_cast<int>(static_cast<unsigned>(day.month())), static_cast<int>(day.year())});
 }
 
 // A language id of the settings' form ("en", "zh-CHT"); which ones exist is the game's business.
@@ -173,6 +189,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             error = "unknown argument: " + std::string(arg);
             return std::nullopt;
         }
+    }
+    if (!IsBirthDateText(options.birthDate, options.clock)) {
+        error = "--birth-date " + options.birthDate +
+                ": not a birth date (DD.MM.YYYY, before today and at most 150 years back)";
+        return std::nullopt;
     }
     options.window.frames = options.extraFrames;
     if (!options.script.empty() && !options.window.screenshot.empty()) {

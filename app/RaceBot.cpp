@@ -185,16 +185,18 @@ int RaceBot::ChooseLane(const PlayerCarControl& car) const {
     const int count = static_cast<int>(lanes_.size());
     const int current = LaneAt(car);
     int target = targetLane_ >= 0 && targetLane_ < count ? targetLane_ : current;
-    // Oncoming lanes are left alone: any touch there is a crash.
-    if (lanes_[static_cast<std::size_t>(target)].oncoming) target = current;
-    if (lanes_[static_cast<std::size_t>(target)].clearSeconds >= kLeaveLaneSeconds &&
-        !lanes_[static_cast<std::size_t>(target)].oncoming)
+    // Oncoming lanes are left alone (any touch there is a crash), unless the driver keeps to them.
+    const auto offSide = [this](int lane) {
+        return lanes_[static_cast<std::size_t>(lane)].oncoming != oncomingSide_;
+    };
+    if (offSide(target)) target = current;
+    if (lanes_[static_cast<std::size_t>(target)].clearSeconds >= kLeaveLaneSeconds && !offSide(target))
         return target;
 
     int best = target;
     float bestScore = lanes_[static_cast<std::size_t>(target)].clearSeconds;
     for (int j = 0; j < count; ++j) {
-        if (lanes_[static_cast<std::size_t>(j)].oncoming || j == target) continue;
+        if (offSide(j) || j == target) continue;
         float score = std::numeric_limits<float>::max();
         const int step = j > current ? 1 : -1;
         for (int k = current + step; k != j + step; k += step)

@@ -22,6 +22,10 @@ public:
     // sensors when the race creates it.
     RaceBot(int steering, bool straight);
 
+    // With true the driver keeps to the oncoming lanes (two-way traffic) instead of leaving them alone:
+    // wrong-way driving and near misses of oncoming cars.
+    void DriveOnOncomingSide(bool oncoming) { oncomingSide_ = oncoming; }
+
     // Reads the race after the last frame and queues the input of the coming one. It picks its steering on
     // the control-choice pane and does what the lesson asks while the lesson runs.
     void Drive();
@@ -70,6 +74,7 @@ private:
     bool brakeHeld_ = false;
     bool throttleHeld_ = false;
     float swipeStartX_ = 0.0f;
+    bool oncomingSide_ = false;
     // The lesson step being answered and for how many frames.
     int lessonStep_ = -1;
     int lessonFrames_ = 0;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/HeadlessBoot.h"
+#include "app/PlatformSetup.h"
 #include "app/RaceBot.h"
 #include "app/WindowApp.h"
 #include "content/Content.h"
@@ -172,7 +174,9 @@ RaceResult Drive(engine::Engine& engine, RaceBot& bot, const RaceOptions& option
     return result;
 }
 
+// JSON has no NaN or infinity; such a value is reported as null rather than as text no reader takes.
 std::string Number(double value) {
+    if (!std::isfinite(value)) return "null";
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", value);
     return text;
@@ -197,7 +201,8 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
     const PlayerCarControl* car = race ? race->playerObj.Get() : nullptr;
     const int bestCombo = car ? std::max(static_cast<int>(car->maxCombo), car->overTakedCurrent) : 0;
     // The crash that ends a race takes the last life, which the car does not count down.
-    const int livesLeft = PlayerCarControl::Life_amount - (result.end == "crash" ? 1 : 0);
+    // In the modes that do not end on lives the count runs on below 0.
+    const int livesLeft = std::max(PlayerCarControl::Life_amount - (result.end == "crash" ? 1 : 0), 0);
     static const char* const kModes[] = {"one_line", "two_line", "time_challenge", "free_mode", "daily_race"};
     const int soft = RaceServices::GetMoney(kSoft);
     return std::string("{\"mode\":\"") + (options.story ? "story" : kModes[options.mode]) +
@@ -206,6 +211,8 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
            ",\"score\":" + Number(race ? race->score : 0.0f) +
            ",\"distance\":" + Number(race ? race->distanceTravelled : 0.0f) +
            ",\"nearMisses\":" + std::to_string(car ? car->overTaked : 0) +
+           ",\"oncomingNearMisses\":" + std::to_string(car ? car->overTakedOncoming : 0) +
+           ",\"wrongWaySeconds\":" + Number(race ? race->oppositeDirectionTime : 0.0f) +
            ",\"bestCombo\":" + std::to_string(bestCombo) +
            ",\"crashes\":" + std::to_string(race ? race->crashes : 0) +
            ",\"livesLeft\":" + std::to_string(livesLeft) +
@@ -225,6 +232,7 @@ int PlayRace(engine::Engine& engine, const RaceOptions& options,
     // The race draws from the seed alone, however long the start-up took.
     engine::Random::Seed(options.seed);
     RaceBot bot(options.steering, options.straight);
+    bot.DriveOnOncomingSide(options.oncoming);
     // The map plays only unlocked stages (the first always is).
     if (options.story && options.stage > 1 && StarsController::GetStars(options.stage - 1) < 0) {
         std::fprintf(stderr, "error: story stage %d is locked\n", options.stage);
@@ -284,12 +292,12 @@ int RunRace(const RaceOptions& options) {
     }
     const auto wallStart = std::chrono::steady_clock::now();
     const Options& program = options.program;
-    engine::Log::SetVerbose(program.verbose);
-    if (!program.dataDir.empty()) platform::Files::SetDataDir(program.dataDir);
-    platform::Device::SetOffline(program.offline);
+    std::string error;
+    if (!SetUpPlatform(program, error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 2;
+    }
     platform::Sharing::SetHeadless(true);
-    platform::Prefs::Install(
-        std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
     ApplyLanguage(program);
     engine::Random::Seed(options.seed);
 

@@ -30,7 +30,7 @@ const char* RaceUsage() {
            "one_line|two_line|time_challenge|free_mode|daily_race|story\n"
            "                   [--stage N] [--location suburbs|desert|snow|night_city]\n"
            "                   [--steering tilt|buttons|swipe] [--revive hard|video|free]\n"
-           "                   [--seed N] [--seconds S] [--straight] [--pause-after S]\n"
+           "                   [--seed N] [--seconds S] [--straight] [--pause-after S] [--oncoming]\n"
            "       kolvo-drive --race ... --bot   (in the window, the scripted driver plays)\n";
 }
 
@@ -50,6 +50,8 @@ std::optional<RaceOptions> ParseRaceOptions(int argc, char** argv) {
         if (!takesValue) {
             if (arg == "--straight")
                 race.straight = true;
+            else if (arg == "--oncoming")
+                race.oncoming = true;
             else if (arg == "--bot")
                 race.bot = true;
             else

@@ -21,6 +21,8 @@ struct RaceOptions {
     double seconds = 0.0;
     // A driver who never steers: the race's crash rules get their crash.
     bool straight = false;
+    // A driver who keeps to the oncoming lanes of two-way traffic.
+    bool oncoming = false;
     // A story stage (its number as the map shows it, from 1) in place of the play mode.
     bool story = false;
     int stage = 1;

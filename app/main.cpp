@@ -5,6 +5,7 @@
 #include "app/DeviceClock.h"
 #include "app/HeadlessBoot.h"
 #include "app/Options.h"
+#include "app/PlatformSetup.h"
 #include "app/PlayerServices.h"
 #include "app/RaceDriver.h"
 #include "app/Script.h"
@@ -84,14 +85,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), Usage());
         return 2;
     }
-    engine::Log::SetVerbose(options->verbose);
-    if (!options->dataDir.empty()) platform::Files::SetDataDir(options->dataDir);
-    platform::Device::SetOffline(options->offline);
+    if (!SetUpPlatform(*options, error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 2;
+    }
     // A scripted window run (a screenshot) opens no browser.
     platform::Sharing::SetHeadless(options->headless || !options->window.screenshot.empty() ||
                                    !options->script.empty());
-    platform::Prefs::Install(
-        std::make_unique<platform::Prefs>(platform::Files::PersistentDataPath() / "prefs.sqlite"));
     InstallStore(*options);
     InstallPlayerServices(*options);
     InstallAds(*options);

@@ -5,6 +5,7 @@
 #include "content/menus/GaragePane.h"
 #include "content/menus/MainMenu.h"
 #include "content/menus/MenuLook.h"
+#include "content/menus/ProfilePane.h"
 #include "content/menus/SettingsPane.h"
 #include "content/menus/StagePane.h"
 #include "engine/core/Engine.h"
@@ -179,6 +180,7 @@ void BuildTitledPanes(engine::Object& root, MenuController& hub) {
     profile.GetTransform().SetLocalPosition({0.0f, 0.0f, kPopupDepth + 10.0f});
     MenuButton(profile, "CloseProfile", "race_close", {0.0f, -220.0f}, {200.0f, 70.0f}, hub,
                "BackPlayerStats");
+    BuildProfilePane(profile, hub);
     hub.panePlayerProfile = &profile;
 
     engine::Object& daily = Pane(root, "Daily", "menu_dailyBonus");

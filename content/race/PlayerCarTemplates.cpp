@@ -5,6 +5,7 @@
 
 #include "content/race/CarBodies.h"
 #include "content/race/CarParts.h"
+#include "content/race/Explosion.h"
 #include "content/race/RaceLook.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Engine.h"
@@ -187,10 +188,17 @@ engine::PrefabRef MakePlayerCar(const CarsData::CarData& model, const AuthoredCa
         root.SetTag("Player");
         root.SetLayer(engine::Layers::Cars);
 
+        auto& car = root.AddComponent<PlayerCarControl>();
+        engine::Object& body = Child(root, "Body");
+        car.carBody = &body;
+        // The colliders sit on the body, which they are tilted with: the headlight flare follows and leans
+        // against the parent of the car's collider. The race finds the car by the colliders' tag.
+        engine::Object& colliders = Child(body, "Collider");
+        colliders.SetTag("Player");
         // The collider of the view in use comes first: it is the one the car starts with.
         const bool cockpitView = Global::isFPP();
-        auto& first = root.AddComponent<engine::BoxCollider>();
-        auto& second = root.AddComponent<engine::BoxCollider>();
+        auto& first = colliders.AddComponent<engine::BoxCollider>();
+        auto& second = colliders.AddComponent<engine::BoxCollider>();
         engine::BoxCollider& chaseCollider = cockpitView ? second : first;
         engine::BoxCollider& cockpitCollider = cockpitView ? first : second;
         for (engine::BoxCollider* collider : {&chaseCollider, &cockpitCollider}) {
@@ -200,7 +208,8 @@ engine::PrefabRef MakePlayerCar(const CarsData::CarData& model, const AuthoredCa
         cockpitCollider.SetSize({w, h, l * 0.96f});
         (cockpitView ? chaseCollider : cockpitCollider).SetEnabled(false);
 
-        auto& car = root.AddComponent<PlayerCarControl>();
+        car.carCollider = &first;
+        car.explosive = engine::Resources::LoadTemplate(kExplosionPath);
         car.gears = GearsOf(drive, index);
         car.brakeController = BrakeOf(drive);
         car.changeGearTime = 0.3f;
@@ -212,8 +221,6 @@ engine::PrefabRef MakePlayerCar(const CarsData::CarData& model, const AuthoredCa
         car.fppCollider = &cockpitCollider;
 
         const auto paint = LitMaterial(paintColor);
-        engine::Object& body = Child(root, "Body");
-        car.carBody = &body;
         car.goTPP = &BuildChaseBody(body, car, meshes, paint);
         engine::Object& cockpit = Child(body, "FPP");
         BuildCockpit(cockpit, car, shape, paint);
@@ -298,6 +305,7 @@ void RegisterPlayerCars() {
                                             prefab);
     }
     engine::Resources::RegisterTemplate(kFlarePath, MakeFlare());
+    engine::Resources::RegisterTemplate(kExplosionPath, MakeExplosion());
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #pragma once
 // The player's race cars "Player/<name>" of every catalogue car ("Player/Police" for the daily race): bodies
 // in the first catalogue paint for both views with their colliders, wheels, lights, gauges, gears and brake;
-// and "flareNew", the headlight flare every player car puts in front of itself.
+// and "flareNew", the headlight flare every player car puts in front of itself. Registers "Explosion" too.
 #include <string>
 
 #include "engine/core/Prefab.h"

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "game/race/EngineSoundController.h"
 #include "game/race/GameController.h"
+#include "game/race/Logger.h"
 #include "game/race/TrafficCamera.h"
 
 namespace content {
@@ -58,6 +59,8 @@ void BuildRaceScene(int location) {
     RaceRoad road = BuildRaceRoad(location);
     BuildRaceCamera(location);
     engine::CreateObject("EngineSound").AddComponent<EngineSoundController>();
+    // The race log; the first one made stays for every later race.
+    engine::CreateObject("Logger").AddComponent<Logger>();
 
     auto& race = engine::CreateObject("GameController").AddComponent<GameController>();
     race.tracks = std::move(road.tracks);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/UnitRange.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
@@ -64,7 +65,7 @@ std::vector<std::shared_ptr<EngineSound>> AudioDevice::EngineSounds() const {
 }
 
 void AudioDevice::SetVolume(float volume) {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    volume_ = ClampUnit(volume);
 }
 
 void AudioDevice::Advance(float seconds) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/audio/UnitRange.h"
+
 namespace engine {
 
 namespace {
@@ -55,7 +57,7 @@ void AudioMixer::Update(const AudioDevice& device) {
         voice.playing = sound->IsPlaying();
         voice.rpm = sound->Rpm();
         voice.load = std::clamp(sound->Load(), 0.0f, 1.0f);
-        voice.volume = std::clamp(sound->Volume(), 0.0f, 1.0f) * device.Volume();
+        voice.volume = ClampUnit(sound->Volume()) * device.Volume();
         engines.push_back(voice);
     }
     engines_ = std::move(engines);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/UnitRange.h"
 
 namespace engine {
 
@@ -65,7 +66,7 @@ void AudioSource::SetTime(float seconds) {
 }
 
 float AudioSource::EffectiveVolume() const {
-    return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    return mute ? 0.0f : ClampUnit(volume);
 }
 
 std::vector<AudioSource::Voice> AudioSource::Voices() const {

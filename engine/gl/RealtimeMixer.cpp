@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/audio/EngineSound.h"
+#include "engine/audio/UnitRange.h"
 
 namespace engine::gl {
 
@@ -32,13 +33,8 @@ void RealtimeMixer::Publish(const AudioDevice& device) {
     for (const AudioDevice::VoiceState& voice : device.Voices()) {
         if (!voice.clip || voice.clip->Frames() == 0 || snapshot.clipCount == MaxClipVoices) continue;
         snapshot.clips[static_cast<std::size_t>(snapshot.clipCount++)] = {
-            voice.id,
-            voice.clip.get(),
-            voice.seconds,
-            std::clamp(voice.volume, 0.0f, 1.0f),
-            std::max(voice.pitch, 0.0f),
-            voice.loop,
-            voice.paused};
+            voice.id,   voice.clip.get(), voice.seconds, ClampUnit(voice.volume), std::max(voice.pitch, 0.0f),
+            voice.loop, voice.paused};
         clips.push_back(voice.clip);
     }
     snapshot.engineCount = 0;
@@ -173,10 +169,9 @@ void RealtimeMixer::MixEngine(const EngineSound& sound, float listener, EngineVo
                               int frames) {
     // Each parameter is read once per mix, straight from the game's atomics.
     const bool playing = sound.IsPlaying();
-    const float rpm = std::clamp(sound.Rpm(), 0.0f, 20000.0f);
-    const float load = std::clamp(sound.Load(), 0.0f, 1.0f);
-    const float target =
-        playing ? std::clamp(sound.Volume(), 0.0f, 1.0f) * std::clamp(listener, 0.0f, 1.0f) : 0.0f;
+    const float rpm = std::isnan(sound.Rpm()) ? 0.0f : std::clamp(sound.Rpm(), 0.0f, 20000.0f);
+    const float load = ClampUnit(sound.Load());
+    const float target = playing ? ClampUnit(sound.Volume()) * ClampUnit(listener) : 0.0f;
     if (target <= 0.0f && voice.gain <= 0.0f) return;
     const auto rate = static_cast<float>(sampleRate_);
     if (voice.rpm < 0.0f) voice.rpm = rpm;

@@ -1,6 +1,7 @@
 #include "game/ads/AdConfigHandler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -238,14 +239,26 @@ void AdConfigHandler::ChangeCounters(Match matches, Change change) {
     if (matched) RefreshSubConfig();
 }
 
+namespace {
+
+// Stored counters stop at the ends of an int: a wrapped count would flip every threshold it is held against.
+int Saturated(int value, int amount) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + amount,
+                                                  std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void AdConfigHandler::IncrementCountersForTrigger(const std::string& triggerName, int amount) {
-    ChangeCounters([&](const AdConfig::Counter& c) { return c.enabled && Contains(c.triggers, triggerName); },
-                   [amount](AdCounterStatus::AdCounter& stored) { stored.value += amount; });
+    ChangeCounters(
+        [&](const AdConfig::Counter& c) { return c.enabled && Contains(c.triggers, triggerName); },
+        [amount](AdCounterStatus::AdCounter& stored) { stored.value = Saturated(stored.value, amount); });
 }
 
 void AdConfigHandler::DecrementCountersOnVideoShow() {
     ChangeCounters([](const AdConfig::Counter& c) { return c.decrementedByRewardedVideo; },
-                   [](AdCounterStatus::AdCounter& stored) { stored.value -= 1; });
+                   [](AdCounterStatus::AdCounter& stored) { stored.value = Saturated(stored.value, -1); });
 }
 
 void AdConfigHandler::ResetCountersOnEntryShow() {

@@ -30,6 +30,15 @@ bool AdHelper::IsBefore(const Date& a, const Date& b) {
     return a.day < b.day;
 }
 
+bool AdHelper::IsBirthDate(const Date& date) {
+    return IsBirthDate(date, Today());
+}
+
+bool AdHelper::IsBirthDate(const Date& date, const Date& today) {
+    const Date earliest{today.day, today.month, today.year - 150};
+    return IsValid(date) && IsBefore(date, today) && !IsBefore(date, earliest);
+}
+
 int AdHelper::DateToAge(const Date& birthDate) {
     Date today = Today();
     int age = today.year - birthDate.year;

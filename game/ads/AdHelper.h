@@ -73,6 +73,9 @@ public:
     // True for a date that exists on the calendar.
     static bool IsValid(const Date& date);
     static bool IsBefore(const Date& a, const Date& b);
+    // A date someone alive can be born on: on the calendar, before today and at most 150 years back.
+    static bool IsBirthDate(const Date& date);
+    static bool IsBirthDate(const Date& date, const Date& today);
 };
 
 }  // namespace Zarn::Ads

@@ -143,7 +143,7 @@ void AgeTagWindow::SetAge() {
                    : -1;
     };
     AdHelper::Date date{pick(day), pick(month), pick(year)};
-    if (AdHelper::IsValid(date) && AdHelper::IsBefore(date, AdHelper::Today())) {
+    if (AdHelper::IsBirthDate(date)) {
         AdHelper::SetAgeFilter(date);
         Hide();
         return;

@@ -1,6 +1,8 @@
 #include "game/data/CarInfo.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -10,20 +12,35 @@
 
 namespace {
 
+// Upgrade levels and lives far beyond any table; bonus multipliers far beyond any pack (1 is no bonus).
+constexpr int kMaxLevel = 1000;
+constexpr float kMaxBonus = 100.0f;
+
 std::string StoredText(const std::string& name) {
     return platform::Prefs::Current().GetString(name, "");
 }
 
-int ReadField(const std::vector<std::string_view>& fields, std::size_t index, int missing) {
-    if (index >= fields.size()) return missing;
-    return TableText::ReadInt(fields[index]).value_or(0);
+// A field that is missing, damaged or outside [lowest, highest] keeps the default it was given: a 0 would
+// cost the player a bought life or bonus, a wild value would break the race.
+int ReadField(const std::vector<std::string_view>& fields, std::size_t index, int fallback, int lowest = 0,
+              int highest = std::numeric_limits<int>::max()) {
+    if (index >= fields.size()) return fallback;
+    const std::optional<int> value = TableText::ReadInt(fields[index]);
+    return value && *value >= lowest && *value <= highest ? *value : fallback;
 }
 
 // Saves are written with "." only, so a "," is no digit-group mark here but a sign of a damaged field.
-float ReadDecimal(const std::vector<std::string_view>& fields, std::size_t index, float missing) {
-    if (index >= fields.size()) return missing;
-    if (fields[index].find(',') != std::string_view::npos) return 0.0f;
-    return TableText::ReadFloat(fields[index]).value_or(0.0f);
+float ReadDecimal(const std::vector<std::string_view>& fields, std::size_t index, float fallback,
+                  float highest) {
+    if (index >= fields.size()) return fallback;
+    if (fields[index].find(',') != std::string_view::npos) return fallback;
+    const std::optional<float> value = TableText::ReadFloat(fields[index]);
+    return value && std::isfinite(*value) && *value >= 0.0f && *value <= highest ? *value : fallback;
+}
+
+// An index into a list of the catalogue: 0 when the list is empty.
+int LastIndex(std::size_t count) {
+    return count == 0 ? 0 : static_cast<int>(count - 1);
 }
 
 void AppendDecimal(std::string& text, float value) {
@@ -58,21 +75,21 @@ CarInfo CarInfo::Load(const CarsData::CarData& carData) {
     const std::string text = StoredText(carData.name);
     if (text.empty()) return info;
     const std::vector<std::string_view> fields = TableText::Split(text, CAR_INFO_SEPARATOR);
-    info.color = ReadField(fields, 0, info.color);
-    info.decal = ReadField(fields, 1, info.decal);
+    info.color = ReadField(fields, 0, info.color, 0, LastIndex(carData.paintColors.size()));
+    info.decal = ReadField(fields, 1, info.decal, 0, LastIndex(carData.decals.size()));
     info.decalColor = ReadField(fields, 2, info.decalColor);
-    info.speed = ReadField(fields, 3, info.speed);
-    info.steer = ReadField(fields, 4, info.steer);
-    info.brake = ReadField(fields, 5, info.brake);
+    info.speed = ReadField(fields, 3, info.speed, 0, kMaxLevel);
+    info.steer = ReadField(fields, 4, info.steer, 0, kMaxLevel);
+    info.brake = ReadField(fields, 5, info.brake, 0, kMaxLevel);
     info.races = ReadField(fields, 6, info.races);
-    info.lives = ReadField(fields, 7, info.lives);
-    info.totalLives = ReadField(fields, 8, info.totalLives);
-    info.extraTime = ReadField(fields, 9, info.extraTime);
-    info.nearMissBonus = ReadDecimal(fields, 10, info.nearMissBonus);
-    info.speedingBonus = ReadDecimal(fields, 11, info.speedingBonus);
-    info.wrongWayBonus = ReadDecimal(fields, 12, info.wrongWayBonus);
+    info.lives = ReadField(fields, 7, info.lives, 0, kMaxLevel);
+    info.totalLives = ReadField(fields, 8, info.totalLives, 1, kMaxLevel + 1);
+    info.extraTime = ReadField(fields, 9, info.extraTime, 0, kMaxLevel);
+    info.nearMissBonus = ReadDecimal(fields, 10, info.nearMissBonus, kMaxBonus);
+    info.speedingBonus = ReadDecimal(fields, 11, info.speedingBonus, kMaxBonus);
+    info.wrongWayBonus = ReadDecimal(fields, 12, info.wrongWayBonus, kMaxBonus);
     info.available = ReadField(fields, 13, info.available ? 1 : 0) == 1;
-    info.displayDuration = ReadDecimal(fields, 14, info.displayDuration);
+    info.displayDuration = ReadDecimal(fields, 14, info.displayDuration, std::numeric_limits<float>::max());
     constexpr std::size_t kFlags = 15;
     // A text that stops before the flags keeps the default paint and decal; one that has room for them
     // reads every flag it lacks as not bought.
@@ -89,7 +106,9 @@ CarInfo CarInfo::Load(const CarsData::CarData& carData) {
 bool CarInfo::IsAvailable(const CarsData::CarData& carData) {
     const std::string text = StoredText(carData.name);
     if (text.empty()) return carData.price == 0;
-    return ReadField(TableText::Split(text, CAR_INFO_SEPARATOR), 13, 0) > 0 || carData.price == 0;
+    return ReadField(TableText::Split(text, CAR_INFO_SEPARATOR), 13, 0, std::numeric_limits<int>::min()) >
+               0 ||
+           carData.price == 0;
 }
 
 std::string CarInfo::ToSaveText() const {

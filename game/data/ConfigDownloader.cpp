@@ -10,6 +10,7 @@
 #include "game/data/ConfigurationManager.h"
 #include "game/frame/Global.h"
 #include "platform/http/Client.h"
+#include "platform/http/Settings.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/Prefs.h"
 
@@ -32,6 +33,17 @@ std::optional<DownloadedConfiguration> Stored() {
 }
 
 }  // namespace
+
+std::string ConfigDownloader::KillSwitchAddress() {
+    std::string host = platform::http::Settings::Get(kHostSetting);
+    const std::size_t scheme = host.find("://");
+    const std::size_t nameStart = scheme == std::string::npos ? 0 : scheme + 3;
+    while (host.size() > nameStart && host.back() == '/')
+        host.pop_back();
+    if (host.size() <= nameStart || host.find_first_of("/?#@ \t\r\n", nameStart) != std::string::npos)
+        return {};
+    return (scheme == std::string::npos ? "https://" + host : host) + std::string(kKillSwitchPath);
+}
 
 void ConfigDownloader::Init() {
     engine::Object& object = engine::CreateObject("ConfigDownloader");
@@ -62,7 +74,8 @@ engine::Routine ConfigDownloader::GetConfigCor() {
         co_await engine::WaitFrame{};
     } else {
         const auto allowance = std::chrono::milliseconds(static_cast<int>(kTimeoutSeconds * 1000.0f));
-        www_ = platform::http::GetSetting(kAddressSetting, allowance);
+        // Without a usable host the request fails at once and the built-in file decides.
+        www_ = platform::http::Get(KillSwitchAddress(), allowance);
         float timer = 0.0f;
         bool failed = false;
         while (!www_.IsDone()) {

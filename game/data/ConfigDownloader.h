@@ -14,12 +14,18 @@ public:
     static inline engine::Ref<ConfigDownloader> instance;
     static inline bool fuelConfigDownloaded = false;
     static constexpr std::string_view lastConfigurationLabel = "lastConfiguration";
-    // Name of the HTTP setting that holds the kill-switch file's address on the content host.
-    static constexpr std::string_view kAddressSetting = "killSwitchUrl";
+    // Name of the HTTP setting that holds the content host ("cdn.example.com", or with its scheme and port,
+    // "http://127.0.0.1:8080"); the file's path on it is fixed.
+    static constexpr std::string_view kHostSetting = "contentHost";
+    static constexpr std::string_view kKillSwitchPath =
+        "/cdn-game-content/kolvo-q7r2m/balance/and/config/kill_switch.txt";
     static constexpr float kTimeoutSeconds = 3.0f;
 
     // Creates the "ConfigDownloader" object, kept across scene changes.
     static void Init();
+    // The kill-switch file on the content host that is set: https unless the host names its scheme. Empty
+    // when no host is set or the setting is more than a host (a path, a query, white space).
+    static std::string KillSwitchAddress();
     void DownloadConfiguration();
 
     const engine::MethodTable& Methods() const override;

@@ -1,6 +1,7 @@
 #include "game/data/TSVManager.h"
 
 #include <filesystem>
+#include <new>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,7 @@ void WriteCache(const std::string& fileName, const std::string& text) {
         engine::Log::Error("balance tables: no cache file for '" + fileName + "'");
         return;
     }
-    if (platform::Files::ReadText(*path) == text) return;
+    if (platform::Files::HoldsText(*path, text)) return;
     platform::Files::WriteText(*path, text);
 }
 
@@ -209,34 +210,52 @@ bool TSVManager::ParseLines(const std::string& fileName, const std::vector<std::
                             std::vector<TSVData>& data, int& valuesCount) {
     if (lines.size() < 3) return false;
     const std::vector<std::string_view> header = TableText::Cells(lines[2]);
-    valuesCount = static_cast<int>(header.size());
-    std::vector<std::string> names(header.size());
-    for (std::size_t c = 1; c < header.size(); ++c) {
-        names[c] = header[c].empty() ? "Name " + std::to_string(c) : std::string(header[c]);
-    }
-    const auto file = std::make_shared<const std::string>(fileName);
-    std::vector<TSVData> rows;
+    // Counted before anything is built: a short text with a wide header would otherwise ask for gigabytes.
+    std::size_t keyedRows = 0;
     for (std::size_t i = 3; i < lines.size(); ++i) {
-        const std::vector<std::string_view> cells = TableText::Cells(lines[i]);
-        const std::optional<int> key = TableText::ReadInt(cells[0]);
-        if (!key) continue;
-        if (cells.size() < header.size()) {
-            engine::Log::Warning(fileName + ": row " + std::to_string(*key) + " has " +
-                                 std::to_string(cells.size()) + " cells under a header of " +
-                                 std::to_string(header.size()) + "; the missing cells read 0");
-        }
-        TSVData& row = rows.emplace_back();
-        row.ID = *key;
-        row.file = file;
-        row.entries.reserve(header.size() - 1);
-        for (std::size_t c = 1; c < header.size(); ++c) {
-            const bool present = c < cells.size() && !cells[c].empty();
-            row.entries.push_back({names[c], present ? std::string(cells[c]) : std::string("0")});
-        }
+        const std::string_view line = lines[i];
+        if (TableText::ReadInt(line.substr(0, line.find('\t')))) ++keyedRows;
     }
-    if (rows.empty()) return false;
-    data = std::move(rows);
-    return true;
+    if (keyedRows > 0 && header.size() - 1 > kMaxTableCells / keyedRows) {
+        engine::Log::Error(fileName + ": " + std::to_string(keyedRows) + " rows under " +
+                           std::to_string(header.size()) + " columns is more than " +
+                           std::to_string(kMaxTableCells) + " cells; not a table");
+        return false;
+    }
+    try {
+        valuesCount = static_cast<int>(header.size());
+        std::vector<ColumnName> names(header.size());
+        for (std::size_t c = 1; c < header.size(); ++c) {
+            names[c] = header[c].empty() ? "Name " + std::to_string(c) : std::string(header[c]);
+        }
+        const auto file = std::make_shared<const std::string>(fileName);
+        std::vector<TSVData> rows;
+        rows.reserve(keyedRows);
+        for (std::size_t i = 3; i < lines.size(); ++i) {
+            const std::vector<std::string_view> cells = TableText::Cells(lines[i]);
+            const std::optional<int> key = TableText::ReadInt(cells[0]);
+            if (!key) continue;
+            if (cells.size() < header.size()) {
+                engine::Log::Warning(fileName + ": row " + std::to_string(*key) + " has " +
+                                     std::to_string(cells.size()) + " cells under a header of " +
+                                     std::to_string(header.size()) + "; the missing cells read 0");
+            }
+            TSVData& row = rows.emplace_back();
+            row.ID = *key;
+            row.file = file;
+            row.entries.reserve(header.size() - 1);
+            for (std::size_t c = 1; c < header.size(); ++c) {
+                const bool present = c < cells.size() && !cells[c].empty();
+                row.entries.push_back({names[c], present ? std::string(cells[c]) : std::string("0")});
+            }
+        }
+        if (rows.empty()) return false;
+        data = std::move(rows);
+        return true;
+    } catch (const std::bad_alloc&) {
+        engine::Log::Error(fileName + ": not enough memory to read the table; not a table");
+        return false;
+    }
 }
 
 void TSVManager::OnCarsLoaded() {
@@ -289,13 +308,18 @@ void TSVManager::GeneratePacksList() {
     _StarterPacksReady = true;
 }
 
+bool TSVManager::FirstReport(const std::string& fileName, long long key) const {
+    return reportedMisses_.insert({fileName, key}).second;
+}
+
 const TSVManager::TSVData& TSVManager::ByKey(const std::vector<TSVData>& rows, const std::string& fileName,
                                              int key) const {
     for (const TSVData& row : rows) {
         if (row.ID == key) return row;
     }
     static const TSVData none;
-    engine::Log::Error(fileName + ": no row " + std::to_string(key) + "; reading 0");
+    if (FirstReport(fileName, key))
+        engine::Log::Error(fileName + ": no row " + std::to_string(key) + "; reading 0");
     return none;
 }
 
@@ -306,8 +330,11 @@ const TSVManager::TSVData& TSVManager::ByKeyAndColumn(const std::vector<TSVData>
         if (row.ID == key && row.GetInt(column) == value) return row;
     }
     static const TSVData none;
-    engine::Log::Error(fileName + ": no row " + std::to_string(key) + " with " + std::string(column) + " " +
-                       std::to_string(value) + "; reading 0");
+    // Keyed apart from plain misses: the pair packed into one number.
+    if (FirstReport(fileName + "/" + std::string(column), (static_cast<long long>(key) << 32) ^ value)) {
+        engine::Log::Error(fileName + ": no row " + std::to_string(key) + " with " + std::string(column) +
+                           " " + std::to_string(value) + "; reading 0");
+    }
     return none;
 }
 
@@ -315,6 +342,7 @@ const TSVManager::TSVData& TSVManager::FirstRow(const std::vector<TSVData>& rows
                                                 const std::string& fileName) const {
     if (!rows.empty()) return rows.front();
     static const TSVData none;
-    engine::Log::Error(fileName + ": the table is empty; reading 0");
+    if (FirstReport(fileName, kEmptyTableReport))
+        engine::Log::Error(fileName + ": the table is empty; reading 0");
     return none;
 }

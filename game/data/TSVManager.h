@@ -5,10 +5,15 @@
 //
 // Lookups never throw: a key no row holds, or a cell that does not read as the number asked for, is logged
 // with its file, row, column and value, and the accessor reads 0 (an empty row reads "0" in every column).
+// Where a 0 would wreck a balance the lookup falls back instead: a fuel-capacity level past the energy table
+// reads its last row, a stage without a stage_difficulty.txt row reads the first one.
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +27,34 @@
 
 class TSVManager : public engine::Component {
 public:
+    // A column's name, held once per table and shared by the cells of every row under it.
+    class ColumnName {
+    public:
+        ColumnName() = default;
+        ColumnName(std::shared_ptr<const std::string> shared) : text_(std::move(shared)) {}
+        ColumnName(std::string name) : text_(std::make_shared<const std::string>(std::move(name))) {}
+        ColumnName(const char* name) : ColumnName(std::string(name)) {}
+
+        std::string_view View() const { return text_ ? std::string_view(*text_) : std::string_view(); }
+        operator std::string_view() const { return View(); }
+        friend bool operator==(const ColumnName& a, std::string_view b) { return a.View() == b; }
+        friend std::ostream& operator<<(std::ostream& out, const ColumnName& name) {
+            return out << name.View();
+        }
+
+    private:
+        std::shared_ptr<const std::string> text_;
+    };
+
     // One cell: its column name from the header ("Name 3" under an empty header cell) and its text.
     struct Entry {
-        std::string name;
+        ColumnName name;
         std::string value;
     };
+
+    // The most cells (rows times columns) one table may hold; the shipped tables hold a few thousand. A text
+    // that would make more is no table.
+    static constexpr std::size_t kMaxTableCells = 250'000;
 
     // One kept row: its integer key and cells 1 to N-1 in column order. Columns are matched ignoring letter
     // case; a missing column reads as "0". Every caller passes ';' as `splitChar`.
@@ -199,7 +227,7 @@ public:
     bool IsDownloading() const { return downloadsRunning_ > 0; }
 
     // Reads a table text the way the loader does; false, leaving `rows` untouched, when it is no table (fewer
-    // than three non-empty lines, or no row with an integer key).
+    // than three non-empty lines, no row with an integer key, or more than kMaxTableCells cells).
     static bool ParseTable(const std::string& fileName, std::string_view text, std::vector<TSVData>& rows);
 
     // Finish action of starter_packs.txt: one record per row, in file order.
@@ -482,7 +510,7 @@ private:
     void OnCarRotationLoaded();
     void OnStageDifficultyLoaded();
 
-    // Row lookups: the first matching row, or (logged) an empty row that reads "0" everywhere.
+    // Row lookups: the first matching row, or (logged once per key) an empty row that reads "0" everywhere.
     const TSVData& ByKey(const std::vector<TSVData>& rows, const std::string& fileName, int key) const;
     const TSVData& ByKeyAndColumn(const std::vector<TSVData>& rows, const std::string& fileName, int key,
                                   std::string_view column, int value) const;
@@ -511,6 +539,11 @@ private:
     // The difficulty.txt row of the current play mode; null when there is none.
     const TSVData* DifficultyEntry() const;
 
+    // Whether a lookup miss of this table and key is new, so each is logged once however often it is asked.
+    bool FirstReport(const std::string& fileName, long long key) const;
+    static constexpr long long kEmptyTableReport = std::numeric_limits<long long>::min();
+
     platform::http::Handle www_;
     int downloadsRunning_ = 0;
+    mutable std::set<std::pair<std::string, long long>> reportedMisses_;
 };

@@ -1,5 +1,6 @@
 // The car table and the economy tables: cars, daily rewards, store products, shop, popup offers, locations,
 // race cash, purchase order, fuel levels, the reward slider and the unused ad pacing table.
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/Log.h"
@@ -225,6 +226,16 @@ bool TSVManager::FollowsOrder() const {
 }
 
 const TSVManager::TSVData& TSVManager::EnergyEntry(int id) const {
+    // Rows are the capacity levels 0, 1, ... in order; a stored level past the top (an older or damaged save,
+    // a shorter downloaded table) is the top level, not a tank of 0.
+    const int levels = GasUpdateCount();
+    if (levels > 0 && (id < 0 || id >= levels)) {
+        const int level = std::clamp(id, 0, levels - 1);
+        if (FirstReport(_EnergyFileName, id))
+            engine::Log::Warning(_EnergyFileName + ": no level " + std::to_string(id) + "; reading level " +
+                                 std::to_string(level));
+        id = level;
+    }
     return ByKey(_EnergyData, _EnergyFileName, id);
 }
 

@@ -239,7 +239,15 @@ float TSVManager::TiltXCount(int animationID) const {
 }
 
 const TSVManager::TSVData& TSVManager::StageDifficultyEntry(int id) const {
-    return ByKey(_StageDifficultyData, _StageDifficultyFileName, id);
+    for (const TSVData& row : _StageDifficultyData) {
+        if (row.ID == id) return row;
+    }
+    // A stage row read as 0 would make the stage free of fuel and time; the first stage's values stand in.
+    if (_StageDifficultyData.empty()) return ByKey(_StageDifficultyData, _StageDifficultyFileName, id);
+    if (FirstReport(_StageDifficultyFileName, id))
+        engine::Log::Error(_StageDifficultyFileName + ": no row " + std::to_string(id) + "; reading row " +
+                           std::to_string(_StageDifficultyData.front().ID));
+    return _StageDifficultyData.front();
 }
 
 Global::PlayModeType TSVManager::StagePlayMode(int stageID) const {

@@ -2,6 +2,7 @@
 // generator asks of them while it runs.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr char kList = ';';
 constexpr std::size_t kSpeedBands = 7;
+// Metres: ten thousand kilometres per stretch of the difficulty curve.
+constexpr int kMaxCurveLength = 10'000'000;
 
 bool FixedCurveMode() {
     return Global::playModeType == Global::free_mode || Global::playModeType == Global::daily_race;
@@ -35,9 +38,10 @@ float TSVManager::Difficulty::DiffMod(int position) const {
 
 void TSVManager::CreateSpawnCarsTable() {
     SpawnCarsList.clear();
-    const float scale = Global::playModeType == Global::free_mode
-                            ? 1.5f - platform::Prefs::Current().GetFloat(Global::PrefKeyNames::traffic, 0.5f)
-                            : 1.0f;
+    // The settings slider writes 0 to 1; anything else stored would make intervals negative or huge.
+    const float traffic =
+        std::clamp(platform::Prefs::Current().GetFloat(Global::PrefKeyNames::traffic, 0.5f), 0.0f, 1.0f);
+    const float scale = Global::playModeType == Global::free_mode ? 1.5f - traffic : 1.0f;
     for (const TSVData& row : _TrafficData) {
         if (row.GetInt("race_mode") != static_cast<int>(Global::playModeType)) continue;
         SpawningCar car;
@@ -95,14 +99,23 @@ void TSVManager::CreateDifficultyData() {
     const int y = row->GetInt("y");
     const int x2 = row->GetInt("x2");
     const int x3 = row->GetInt("x3");
-    // The relapse and the cycle length divide the curve; the random extension may shorten the cycle by |y|.
-    if (x3 <= 0) {
-        engine::Log::Error(where + ", column x3: '" + std::to_string(x3) +
-                           "' must be above 0; racing the default difficulty curve");
+    // Each length within a race anyone could drive, so that their sum and every position within a cycle stay
+    // far inside an int; the relapse divides the curve, and the random extension may shorten the cycle by
+    // |y|.
+    const struct {
+        const char* column;
+        int value;
+        int lowest;
+    } lengths[] = {{"x1", x1, 0}, {"y", y, -kMaxCurveLength}, {"x2", x2, 0}, {"x3", x3, 1}};
+    for (const auto& length : lengths) {
+        if (length.value >= length.lowest && length.value <= kMaxCurveLength) continue;
+        engine::Log::Error(where + ", column " + length.column + ": '" + std::to_string(length.value) +
+                           "' must lie in " + std::to_string(length.lowest) + ".." +
+                           std::to_string(kMaxCurveLength) + "; racing the default difficulty curve");
         DifficultyModder = curve;
         return;
     }
-    if (static_cast<long long>(x1) + x2 + x3 - std::llabs(y) <= 0) {
+    if (std::int64_t{x1} + x2 + x3 - std::abs(std::int64_t{y}) <= 0) {
         engine::Log::Error(where +
                            ", columns x1, y, x2, x3: the cycle length x1 + x2 + x3 - |y| must be above 0 (" +
                            std::to_string(x1) + ", " + std::to_string(y) + ", " + std::to_string(x2) + ", " +

@@ -1,5 +1,7 @@
 #include "game/frame/Global.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -22,6 +24,21 @@ using Keys = Global::PrefKeyNames;
 
 platform::Prefs& Prefs() {
     return platform::Prefs::Current();
+}
+
+// Stored counters and scores stop at the ends of their type: a wrapped count would read as a first launch
+// or a negative score.
+int SaturatingAdd(int stored, int amount) {
+    const std::int64_t sum = std::int64_t{stored} + amount;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+float SaturatingAdd(float stored, float amount) {
+    const float sum = stored + amount;
+    if (std::isfinite(sum)) return sum;
+    if (std::isnan(sum)) return std::isfinite(stored) ? stored : 0.0f;
+    return sum > 0.0f ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
 }
 
 bool InMainMenu() {
@@ -132,8 +149,8 @@ int Global::RacesPlayed() {
 }
 
 void Global::IncreaseRacesPlayed() {
-    Prefs().SetInt(Keys::racesPlayed, RacesPlayed() + 1);
-    SessionInfo::GameCounter += 1;
+    Prefs().SetInt(Keys::racesPlayed, SaturatingAdd(RacesPlayed(), 1));
+    SessionInfo::GameCounter = SaturatingAdd(SessionInfo::GameCounter, 1);
 }
 
 int Global::SessionsCount() {
@@ -141,7 +158,7 @@ int Global::SessionsCount() {
 }
 
 void Global::IncreaseSessionCount() {
-    Prefs().SetInt(Keys::sessionsCount, SessionsCount() + 1);
+    Prefs().SetInt(Keys::sessionsCount, SaturatingAdd(SessionsCount(), 1));
 }
 
 bool Global::CanShowAds() {
@@ -182,11 +199,11 @@ void Global::UpdateScore(const std::string& key, float score) {
 }
 
 void Global::AddToScore(const std::string& key, int score) {
-    Prefs().SetInt(key, Prefs().GetInt(key, 0) + score);
+    Prefs().SetInt(key, SaturatingAdd(Prefs().GetInt(key, 0), score));
 }
 
 void Global::AddToScore(const std::string& key, float score) {
-    Prefs().SetFloat(key, Prefs().GetFloat(key, 0.0f) + score);
+    Prefs().SetFloat(key, SaturatingAdd(Prefs().GetFloat(key, 0.0f), score));
 }
 
 bool Global::GetFPP() {

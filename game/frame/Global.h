@@ -100,6 +100,7 @@ public:
     // Keep the higher of the stored and the given score.
     static void UpdateScore(const std::string& key, int score);
     static void UpdateScore(const std::string& key, float score);
+    // Adds to a stored counter or score, stopping at the ends of its type instead of wrapping round.
     static void AddToScore(const std::string& key, int score);
     static void AddToScore(const std::string& key, float score);
 

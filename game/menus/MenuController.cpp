@@ -11,6 +11,7 @@
 #include "game/menus/GasTimerSlider.h"
 #include "game/menus/ShopManager.h"
 #include "game/menus/VirtualCurrencyManager.h"
+#include "game/menus/extras/PlayerProfile.h"
 #include "game/menus/garage/GarageController.h"
 #include "game/menus/shop/CurrencyPanel.h"
 #include "game/race/input/TouchManager.h"
@@ -349,6 +350,12 @@ void MenuController::OpenGarageFromStageSelect() {
 
 void MenuController::OpenPlayerStats() {
     Show(panePlayerProfile, true);
+    // A profile card on the pane fills itself and takes over the back action.
+    if (engine::Object* pane = panePlayerProfile.Get())
+        if (PlayerProfile* card = pane->GetComponent<PlayerProfile>()) {
+            card->ShowProfile();
+            return;
+        }
     backAction = EmptyDelegate(this, "BackPlayerStats");
 }
 

@@ -13,7 +13,8 @@ constexpr float kEdgeMargin = 1.8f;
 }  // namespace
 
 void CarController::Awake() {
-    carCollider = GetComponent<engine::BoxCollider>();
+    // A template may name the collider itself (one on a part of the car); otherwise it is the object's own.
+    if (!carCollider) carCollider = GetComponent<engine::BoxCollider>();
 }
 
 void CarController::LateUpdate() {

@@ -288,10 +288,11 @@ void GameController::SetStartPosition() {
 }
 
 void GameController::StartGame() {
-    // The tutorial's end, a restart path or a change of controls may start the race again: the race is
-    // counted and its traffic chain started only the first time.
+    // Every start (the tutorial's end, a restart path) is a race start for the log; the stage hears of the
+    // first one only, and the traffic chain keeps rescheduling itself, so it is started only once too.
+    if (Logger* log = Logger::Instance()) log->StartRace();
     if (!GameStarted) {
-        if (Logger* log = Logger::Instance()) log->StartRace();
+        // Counted once a race, like its traffic.
         if (AdManager* ads = AdManager::Existing())
             ads->IncrementCountersForTrigger(AdManager::GameplayCounterTrigger, 1);
         if (Global::isStoryMode) StageController::Current().OnStartGame();

@@ -537,7 +537,8 @@ void GameInterface::UpdateLifes(bool substract) {
 
 void GameInterface::ReactivateHeartBits() {
     if (InStory()) return;
-    SetStatText(kLivesText, std::to_string(PlayerCarControl::Life_amount));
+    // In the modes that do not end on lives the count runs on below 0; nobody has fewer than none.
+    SetStatText(kLivesText, std::to_string(std::max(PlayerCarControl::Life_amount, 0)));
 }
 
 void GameInterface::ShowFloatingText(glm::vec3 screenPos, int count, bool point) {

@@ -595,6 +595,8 @@ engine::BoxCollider* PlayerCarControl::BodyCollider() const {
 
 void PlayerCarControl::CheckCloseOverTake() {
     if (currentSpeed < kNearMissKmh) {
+        // The combo ends here; it still counts as the best one if it was.
+        maxCombo = std::max(maxCombo, static_cast<float>(overTakedCurrent));
         overTaking = false;
         overTakingTime = 0.0f;
         overTakedCurrent = 0;
@@ -642,6 +644,7 @@ void PlayerCarControl::CountNearMiss(TrafficCar& car) {
     overTakedCurrent += 1;
     if (overTakedCurrent > 1 && display) display->SetComboCount(overTakedCurrent);
     overTaked += 1;
+    if (car.backward) overTakedOncoming += 1;
     if (Global::isStoryMode) StageController::Current().OnOverTake();
     if (currentSpeed >= kFastPassKmh[2]) overTakedOver205 += 1.0f;
     if (currentSpeed >= kFastPassKmh[1]) overTakedOver170 += 1.0f;
@@ -731,8 +734,7 @@ void PlayerCarControl::CarCrash(TrafficCar& car) {
         if (overTakingCar.Get() == &car) overTakingCar.Reset();
         if (race) race->gameOver = true;
         if (SoundManager* sound = Sound()) sound->StopHornSound();
-        platform::Prefs& prefs = platform::Prefs::Current();
-        prefs.SetInt(Keys::deadCount, prefs.GetInt(Keys::deadCount, 0) + 1);
+        Global::AddToScore(Keys::deadCount, 1);
         Explode(GetTransform(), BodyCollider(), nullptr);
         Explode(car.GetTransform(), car.carCollider.Get(), &car.GetTransform());
         car.BlackOut();
@@ -758,9 +760,9 @@ void PlayerCarControl::CarCrash(TrafficCar& car) {
 
 void PlayerCarControl::CarCollision(TrafficCar& car) {
     if (overTakingCar.Get() == &car) overTakingCar.Reset();
-    // The car stands where it hit until it restarts.
+    // The car stands where it hit until it restarts. Its speed stays as it was: traffic goes on spawning for
+    // the speed the car will drive at again.
     isMoving = false;
-    currentSpeed = 0.0f;
     Invoke("RestartCar", kRestartDelaySeconds);
     car.RemoveCar(true);
     if (EngineSoundController* sound = EngineSound()) sound->StopEngine();

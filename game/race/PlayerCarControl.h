@@ -122,6 +122,8 @@ public:
     int overTakedCurrent = 0;
     int overTaked = 0;
     float maxCombo = 0.0f;
+    // Near misses of oncoming cars in the race, for the driver's report.
+    int overTakedOncoming = 0;
     float overTakedOver130 = 0.0f;
     float overTakedOver170 = 0.0f;
     float overTakedOver205 = 0.0f;

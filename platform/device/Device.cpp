@@ -1,22 +1,17 @@
 #include "platform/device/Device.h"
 
-#include <atomic>
+#include "platform/http/Settings.h"
 
 namespace platform {
 
-namespace {
-
-// Ad SDK threads ask too.
-std::atomic<bool> offline{false};
-
-}  // namespace
-
+// The HTTP client's switch is the device's connectivity, so that the game never sees itself offline while
+// its requests still go out, or the other way round. Ad SDK threads ask too; the switch is atomic.
 bool Device::IsConnected() {
-    return !offline.load();
+    return !http::Settings::IsOffline();
 }
 
 void Device::SetOffline(bool isOffline) {
-    offline.store(isOffline);
+    http::Settings::SetOffline(isOffline);
 }
 
 int Device::VersionCode() {

@@ -7,6 +7,7 @@ class Device {
 public:
     // Asked afresh on every call; online unless the app was started with --offline.
     static bool IsConnected();
+    // Also switches the HTTP client offline (see http::Settings): one switch for both.
     static void SetOffline(bool offline);
 
     // The installed build's version code (KD_VERSION_CODE).

@@ -91,6 +91,18 @@ bool Sharing::Share(const std::string& recipient, const std::string& subject, co
     return headlessMode.load() || Open(address);
 }
 
+bool Sharing::OpenUrl(const std::string& url) {
+    const bool web = url.starts_with("https://") || url.starts_with("http://");
+    if (!web) return false;
+    for (const char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    {
+        std::lock_guard lock(lastMutex);
+        lastAddress = url;
+    }
+    return headlessMode.load() || Open(url);
+}
+
 std::string Sharing::LastAddress() {
     std::lock_guard lock(lastMutex);
     return lastAddress;

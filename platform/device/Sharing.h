@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// The phone's share sheet and e-mail composer on a desktop: builds a mailto: or share: address and hands it
-// to xdg-open (started directly, never through a shell). Headless, it only records the address.
+// The phone's share sheet, e-mail composer and browser on a desktop: builds a mailto: or share: address and
+// hands it to xdg-open (started directly, never through a shell). Headless, it only records the address.
 class Sharing {
 public:
     // With emailAppsOnly "mailto:<recipient>?subject=..&body=..[&attach=..]", otherwise
@@ -21,7 +21,11 @@ public:
     // Keeps only RFC 3986 unreserved characters (letters, digits, "-._~"); every other byte becomes %XX.
     static std::string PercentEncode(std::string_view text);
 
-    // The address built by the last Share call, "" before any.
+    // Opens an http or https address in the desktop's browser (xdg-open, no shell). False, with nothing
+    // opened, for any other address or an address holding spaces or control characters.
+    static bool OpenUrl(const std::string& url);
+
+    // The address of the last Share or OpenUrl call, "" before any.
     static std::string LastAddress();
     // Headless (the default) only records; the window app switches it off to hand addresses to xdg-open.
     static void SetHeadless(bool headless);

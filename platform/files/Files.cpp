@@ -2,15 +2,14 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -85,10 +84,40 @@ fs::path Files::PersistentDataPath() {
     std::error_code error;
     fs::create_directories(dir, error);
     if (error) {
-        std::fprintf(stderr, "files: cannot create the data folder %s: %s\n", dir.c_str(),
-                     error.message().c_str());
+        // Every save and cache write asks for the folder: one line says it.
+        static fs::path reported;
+        std::lock_guard lock(FolderMutex());
+        if (reported != dir) {
+            reported = dir;
+            std::fprintf(stderr, "files: cannot create the data folder %s: %s\n", dir.c_str(),
+                         error.message().c_str());
+        }
     }
     return dir;
+}
+
+bool Files::PrepareDataDir(std::string& error) {
+    fs::path dir;
+    {
+        std::lock_guard lock(FolderMutex());
+        dir = DataDirOverride().empty() ? DefaultDataDir() : DataDirOverride();
+    }
+    std::error_code code;
+    fs::create_directories(dir, code);
+    if (code || !fs::is_directory(dir, code)) {
+        error = "cannot create the data folder " + dir.string() + ": " +
+                (code ? code.message() : std::string("a file of that name is in the way"));
+        return false;
+    }
+    std::string probe = (dir / ".write-test-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        error = "cannot write in the data folder " + dir.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 void Files::SetResourcesDir(const fs::path& dir) {
@@ -113,15 +142,57 @@ std::optional<fs::path> Files::PersistentFile(std::string_view relativeName) {
     return PersistentDataPath() / normal;
 }
 
-std::optional<std::string> Files::ReadText(const fs::path& file) {
-    std::error_code error;
-    if (fs::is_directory(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+namespace {
+
+// An open descriptor of a regular file and its size, or -1 (nothing to close) when it is something else.
+int OpenRegular(const fs::path& file, std::uintmax_t& size) {
+    // Non-blocking, so that opening a pipe nobody writes to returns at once instead of waiting for ever.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    size = static_cast<std::uintmax_t>(info.st_size);
+    return fd;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::ReadText(const fs::path& file, std::uintmax_t maxBytes) {
+    std::uintmax_t size = 0;
+    const int fd = OpenRegular(file, size);
+    if (fd < 0) return std::nullopt;
+    if (size > maxBytes) {
+        std::fprintf(stderr, "files: %s is larger than %ju bytes; not read\n", file.c_str(), maxBytes);
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[64 * 1024];
+    while (true) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0 || text.size() + static_cast<std::size_t>(count) > maxBytes) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return text;
+}
+
+bool Files::HoldsText(const fs::path& file, std::string_view text) {
+    std::uintmax_t size = 0;
+    const int fd = OpenRegular(file, size);
+    if (fd < 0) return false;
+    ::close(fd);
+    if (size != text.size()) return false;
+    const std::optional<std::string> stored = ReadText(file, size);
+    return stored && *stored == text;
 }
 
 bool Files::WriteText(const fs::path& file, std::string_view text) {

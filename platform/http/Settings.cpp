@@ -19,6 +19,7 @@ Table& Addresses() {
 }
 
 std::atomic<bool> offlineSwitch{false};
+std::atomic<long long> maxBodyBytes{kDefaultMaxBodyBytes};
 
 }  // namespace
 
@@ -47,6 +48,14 @@ void Settings::SetOffline(bool offline) {
 
 bool Settings::IsOffline() {
     return offlineSwitch.load();
+}
+
+void Settings::SetMaxBodyBytes(long long bytes) {
+    maxBodyBytes.store(bytes > 0 ? bytes : kDefaultMaxBodyBytes);
+}
+
+long long Settings::MaxBodyBytes() {
+    return maxBodyBytes.load();
 }
 
 }  // namespace platform::http

@@ -9,6 +9,10 @@
 
 namespace platform::http {
 
+// Far above any document the game fetches (the largest, a balance table, is a few kilobytes), far below what
+// would hurt a phone.
+inline constexpr long long kDefaultMaxBodyBytes = 8LL * 1024 * 1024;
+
 class Settings {
 public:
     static void Set(std::string_view name, std::string_view url);
@@ -20,6 +24,11 @@ public:
     // While offline, every new request fails at once without touching the network.
     static void SetOffline(bool offline);
     static bool IsOffline();
+
+    // The most bytes one answer may bring, counted after decompression; a longer answer is cut off at the
+    // limit and fails. Zero or less restores the default.
+    static void SetMaxBodyBytes(long long bytes);
+    static long long MaxBodyBytes();
 };
 
 }  // namespace platform::http

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/http/Settings.h"
+
 namespace platform::http {
 
 namespace {
@@ -17,6 +19,10 @@ struct Worker::Transfer {
     std::shared_ptr<RequestState> state;
     CURL* easy = nullptr;
     std::string body;
+    // Taken when the transfer starts; libcurl hands the write callback decoded bytes, so a small compressed
+    // answer that expands without end is stopped here too.
+    std::size_t maxBody = 0;
+    bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -24,8 +30,13 @@ size_t Worker::OnData(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     // Returning less than was given makes libcurl stop the transfer at once.
     if (transfer.state->abandoned.load(std::memory_order_relaxed)) return 0;
-    transfer.body.append(data, size * count);
-    return size * count;
+    const std::size_t bytes = size * count;
+    if (bytes > transfer.maxBody - transfer.body.size()) {
+        transfer.tooLarge = true;
+        return 0;
+    }
+    transfer.body.append(data, bytes);
+    return bytes;
 }
 
 int Worker::OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
@@ -129,6 +140,7 @@ void Worker::Start(std::shared_ptr<RequestState> state) {
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->state = std::move(state);
+    transfer->maxBody = static_cast<std::size_t>(Settings::MaxBodyBytes());
     CURL* easy = curl_easy_init();
     transfer->easy = easy;
     const long timeoutMs = static_cast<long>(transfer->state->timeout.count());
@@ -160,6 +172,9 @@ void Worker::Complete(Transfer& transfer, CURLcode result) {
     std::string error;
     if (transfer.state->abandoned.load(std::memory_order_relaxed)) {
         error = "abandoned";
+    } else if (transfer.tooLarge) {
+        error = "answer larger than " + std::to_string(transfer.maxBody) + " bytes";
+        transfer.body.clear();
     } else if (result != CURLE_OK) {
         const std::string detail = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
         error = result == CURLE_OPERATION_TIMEDOUT ? "timed out: " + detail : detail;

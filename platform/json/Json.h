@@ -41,11 +41,27 @@ bool FromJson(std::string_view text, T& target, std::string* error = nullptr) {
     return true;
 }
 
-// Compact JSON of `value`: no white space, record members in table order, map entries in key order.
+// Compact JSON of `value`: no white space, record members in table order, map entries in key order. A float
+// that is NaN or infinite has no JSON form (and null would not read back as a number): then nothing is
+// written, `out` is left as it was and the result is false, with `error` naming the member when given.
+template <class T>
+bool ToJson(const T& value, std::string& out, std::string* error = nullptr) {
+    std::string text;
+    std::string path;
+    if (!detail::Write(text, value, path)) {
+        if (error) *error = (path.empty() ? std::string("the value") : path) + ": not a finite number";
+        return false;
+    }
+    out = std::move(text);
+    if (error) error->clear();
+    return true;
+}
+
+// As above; an empty text (which no reader takes for a document) when the value cannot be written.
 template <class T>
 std::string ToJson(const T& value) {
     std::string out;
-    detail::Write(out, value);
+    ToJson(value, out);
     return out;
 }
 

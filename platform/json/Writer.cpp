@@ -113,20 +113,16 @@ void AppendUnsigned(std::string& out, std::uint64_t number) {
     AppendChars(out, number);
 }
 
-void AppendDouble(std::string& out, double number) {
-    if (!std::isfinite(number)) {
-        out += "null";
-        return;
-    }
+bool AppendDouble(std::string& out, double number) {
+    if (!std::isfinite(number)) return false;
     AppendChars(out, number);
+    return true;
 }
 
-void AppendFloat(std::string& out, float number) {
-    if (!std::isfinite(number)) {
-        out += "null";
-        return;
-    }
+bool AppendFloat(std::string& out, float number) {
+    if (!std::isfinite(number)) return false;
     AppendChars(out, number);
+    return true;
 }
 
 }  // namespace platform::json::detail

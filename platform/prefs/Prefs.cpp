@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -91,7 +92,18 @@ Prefs::Prefs(const fs::path& file) : file_(file) {
         persistent_ = true;
         return;
     }
+    // A file that can be read but not written still holds the player's state: the run goes on with it, in
+    // memory, instead of starting over as a new install.
+    const bool readOnly = (code & 0xff) == SQLITE_READONLY;
     Close();
+    if (readOnly && readComplete_) {
+        std::fprintf(stderr,
+                     "prefs: %s is read-only; this run uses the %zu preferences read from it and saves "
+                     "nothing\n",
+                     file.c_str(), entries_.size());
+        if (Open(":memory:", error) != SQLITE_OK) Close();
+        return;
+    }
     entries_.clear();
 
     // Only a file whose contents are bad goes aside. One that cannot be opened right now (in use by another
@@ -156,6 +168,11 @@ int Prefs::Open(const std::string& location, std::string& error) {
     // kept aside exactly as it was found.
     code = Check(error);
     if (code != SQLITE_OK) return code;
+    // SQLite opens a file it may not write read-only without a word; every later commit would then fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "read-only";
+        return SQLITE_READONLY;
+    }
     if (!Execute(kSetup, error) || !Execute(kSchema, error)) return sqlite3_errcode(db_);
 
     code = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
@@ -186,14 +203,42 @@ int Prefs::Check(std::string& error) {
         return SQLITE_CORRUPT;
     }
 
-    code = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", -1,
-                              &statement, nullptr);
-    if (code == SQLITE_OK) code = sqlite3_step(statement);
-    if (code != SQLITE_ROW && code != SQLITE_DONE) return fail(code);
-    const bool hasTable = code == SQLITE_ROW;
+    // What the file holds besides SQLite's own tables: nothing (a new store), our table, or something else.
+    code = sqlite3_prepare_v2(db_,
+                              "SELECT name = 'prefs' AND type = 'table', "
+                              "(SELECT pk FROM pragma_table_info('prefs') WHERE name = 'key') "
+                              "FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'",
+                              -1, &statement, nullptr);
+    bool hasTable = false;
+    bool keyed = false;
+    bool foreign = false;
+    if (code == SQLITE_OK) {
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            if (sqlite3_column_int(statement, 0) != 0) {
+                hasTable = true;
+                keyed = sqlite3_column_int(statement, 1) == 1;
+            } else {
+                foreign = true;
+            }
+        }
+    }
+    if (code != SQLITE_DONE) return fail(code);
     sqlite3_finalize(statement);
     statement = nullptr;
-    if (!hasTable) return SQLITE_OK;
+    // Ours alone: another program's file is not ours to add to, and a table whose keys are not unique would
+    // pile up copies of every value instead of replacing them.
+    if (foreign) {
+        error = "holds tables of another program";
+        return SQLITE_ERROR;
+    }
+    if (hasTable && !keyed) {
+        error = "damaged: the prefs table has no primary key";
+        return SQLITE_CORRUPT;
+    }
+    if (!hasTable) {
+        readComplete_ = true;
+        return SQLITE_OK;
+    }
 
     // A table of another shape fails here with SQLITE_ERROR.
     code = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &statement, nullptr);
@@ -203,6 +248,7 @@ int Prefs::Check(std::string& error) {
     }
     if (code != SQLITE_DONE) return fail(code);
     sqlite3_finalize(statement);
+    readComplete_ = true;
     return SQLITE_OK;
 }
 
@@ -265,7 +311,8 @@ int Prefs::GetInt(const std::string& key, int defaultValue) const {
 float Prefs::GetFloat(const std::string& key, float defaultValue) const {
     const Value* value = Find(key);
     const float* real = value != nullptr ? std::get_if<float>(value) : nullptr;
-    return real != nullptr ? *real : defaultValue;
+    // A NaN or infinity (SQLite keeps NaN as NULL) would spread through every sum it enters.
+    return real != nullptr && std::isfinite(*real) ? *real : defaultValue;
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) const {

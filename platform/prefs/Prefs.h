@@ -20,9 +20,11 @@ namespace platform {
 //
 // Types: a key holds one value of one type. Reading it as another type returns the caller's default (and
 // HasKey is still true); writing it as another type replaces the value and its type.
-// A file whose contents are broken (not a database, damaged, another program's table) is reported on stderr,
-// renamed aside as "<file>.broken-<date>" and the store starts empty. One that cannot be opened for now (in
-// use, read-only) is reported and left alone, and the run keeps its preferences in memory. Main thread only.
+// A file whose contents are broken (not a database, damaged, another program's tables, a prefs table without
+// its key) is reported on stderr, renamed aside as "<file>.broken-<date>" and the store starts empty. One
+// that can only be read runs on what it holds and saves nothing; one that cannot be opened for now (in use,
+// a failing disk) is reported and left alone. Both keep this run's changes in memory. A float that is not a
+// finite number reads as the caller's default. Main thread only.
 class Prefs {
 public:
     // In memory: behaves the same, nothing outlives the object.
@@ -89,6 +91,8 @@ private:
     std::vector<Slot*> dirty_;
     bool clearAll_ = false;
     bool failureReported_ = false;
+    // Every row of the file has been read (so a store that turns out read-only still has them all).
+    bool readComplete_ = false;
 };
 
 }  // namespace platform

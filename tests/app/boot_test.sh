@@ -17,7 +17,24 @@ frames_second="$(sed -E 's/.*"frames":([0-9]+).*/\1/' <<<"$second")"
 # configuration allows the entry interstitial, which the loader awaits for at most its 5 s (300 frames).
 (( frames_second < frames_first + 30 + 300 )) || { echo "second launch too slow: $first / $second"; exit 1; }
 
-if "$game" --headless --data-dir "$data/bad" --birth-date 31.02.2000 >/dev/null 2>&1; then
-  echo "an impossible birth date was accepted"; exit 1
-fi
+# Dates nobody alive was born on stop the run before start-up with status 2 and say why.
+for date in 31.02.2000 01.01.2999 1.1.1 01.01.1800 tomorrow; do
+  status=0
+  err="$("$game" --headless --data-dir "$data/bad" --birth-date "$date" 2>&1 >/dev/null)" || status=$?
+  (( status == 2 )) || { echo "--birth-date $date ended with status $status"; exit 1; }
+  [[ "$err" == *"--birth-date $date: not a birth date"* ]] || { echo "--birth-date $date said: $err"; exit 1; }
+done
+
+# A data folder that cannot be made or written: one line, status 2, nothing run on throw-away preferences.
+touch "$data/a-file"
+mkdir "$data/locked" && chmod 500 "$data/locked"
+for dir in "$data/a-file" /dev/null "$data/locked/inside" "$data/locked"; do
+  [[ "$dir" == "$data/locked"* && "$(id -u)" == 0 ]] && continue  # root writes anywhere
+  status=0
+  err="$("$game" --headless --data-dir "$dir" 2>&1 >/dev/null)" || status=$?
+  (( status == 2 )) || { echo "--data-dir $dir ended with status $status"; exit 1; }
+  [[ "$(grep -c . <<<"$err")" == 1 && "$err" == "error: cannot "*"data folder $dir"* ]] ||
+    { echo "--data-dir $dir said: $err"; exit 1; }
+done
+chmod 700 "$data/locked"
 echo "boot ok: $first / $second"

@@ -37,6 +37,8 @@ for mode in time_challenge daily_race; do
   expect_end "$line" clock
   awk -v s="$(field simSeconds "$line")" 'BEGIN { exit !(s >= 90 && s < 150) }' ||
     fail "the clock did not run 90 seconds" "$line"
+  # Crashes here cost lives that never end the race; the line never shows fewer than none.
+  (( $(field livesLeft "$line") >= 0 )) || fail "lives below zero" "$line"
   if [[ "$mode" == time_challenge ]]; then timed="$line"; fi
 done
 
@@ -48,6 +50,14 @@ expect_end "$line" seconds
 # The on-screen turn buttons steer as well as the tilt does.
 line="$(race buttons --race one_line --steering buttons --seed 9 --seconds 20)"
 [[ "$(field end "$line")" =~ ^(crash|seconds)$ ]] || fail "the buttons race did not run" "$line"
+
+# On the oncoming side of two-way traffic the driver scores wrong-way time and passes oncoming cars close;
+# on its own side it never counts as driving the wrong way.
+line="$(race oncoming --race two_line --oncoming --seed 2 --seconds 120)"
+awk -v s="$(field wrongWaySeconds "$line")" 'BEGIN { exit !(s > 1) }' || fail "no wrong-way driving" "$line"
+(( $(field oncomingNearMisses "$line") >= 1 )) || fail "no near miss of an oncoming car" "$line"
+line="$(race own_side --race two_line --seed 2 --seconds 20)"
+[[ "$(field wrongWaySeconds "$line")" == "0.000" ]] || fail "the driver left its side" "$line"
 
 # The same arguments give the same race; only the wall time differs.
 again="$(race time_challenge_again --race time_challenge --seed 5 --seconds 300)"

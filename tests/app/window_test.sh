@@ -32,13 +32,16 @@ grep -q "stats (whole run): 90 frames" "$work/err" || { echo "no frame statistic
 # The first launch waits at its age window over the loading screen: something shows, not a black screen.
 "$png_content" "$shot" || { echo "the first launch shows an empty screen"; exit 1; }
 
-# The first launch's menu in the window, played by a script: the language popup, then the main menu.
+# The first launch's menu in the window, played by a script: the language popup, the main menu, the profile.
 cat >"$work/menu.txt" <<SCRIPT
 shot $work/language.png
 tap LanguageOK
 tap NotNow
 state
 shot $work/menu.png
+tap ButtonPlayerStats
+shot $work/profile.png
+tap CloseProfile
 tap Play
 wait 1
 shot $work/garage.png
@@ -62,6 +65,7 @@ xvfb-run -a -s "-screen 0 1280x720x24" \
 grep -q '"pane":"MainMenu","popup":null' "$work/menu-out" || { echo "the script ended elsewhere:"; cat "$work/menu-out"; exit 1; }
 "$png_content" "$work/language.png" || { echo "the language popup shows nothing"; exit 1; }
 "$png_content" "$work/menu.png" || { echo "the main menu shows nothing"; exit 1; }
+"$png_content" "$work/profile.png" || { echo "the profile card shows nothing"; exit 1; }
 for pane in garage stages settings; do
   "$png_content" "$work/$pane.png" || { echo "the $pane pane shows nothing"; exit 1; }
 done

@@ -14,6 +14,7 @@
 #include "game/frame/Global.h"
 #include "game/race/GameController.h"
 #include "game/race/GameInterface.h"
+#include "game/race/Logger.h"
 #include "game/race/input/MultiTouchManager.h"
 #include "platform/prefs/Prefs.h"
 
@@ -67,6 +68,7 @@ TEST_P(RaceSceneTest, HasTheLanesStartAndTrafficTheControllerNeeds) {
     for (const engine::PrefabRef& car : race->trafficCars)
         EXPECT_TRUE(car);
     EXPECT_GT(race->trafficCarLimit, 0);
+    EXPECT_NE(Logger::Instance(), nullptr) << "the race log that times every race";
 }
 
 TEST_P(RaceSceneTest, HasBothCamerasAndRayCastableControls) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/data/CarCatalogue.h"
 #include "game/race/PlayerCarControl.h"
 #include "game/race/TrafficCar.h"
+#include "game/race/XPosChanger.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -80,6 +83,43 @@ TEST_F(RaceTemplatesTest, EveryCatalogueCarBuildsAPlayerCarWithItsParts) {
     }
     engine.Step();
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RaceTemplatesTest, TheHeadlightFlareLeansAgainstTheBodyTheCollidersRideOn) {
+    engine::Object* object = engine::Instantiate(engine::Resources::LoadTemplate("Player/Police"));
+    ASSERT_NE(object, nullptr);
+    PlayerCarControl* car = object->GetComponent<PlayerCarControl>();
+    engine.Step();
+    ASSERT_TRUE(car->carCollider && car->lightsFront);
+    EXPECT_EQ(car->carCollider->GetObject().Tag(), "Player");
+    const XPosChanger* flare = car->lightsFront->GetComponent<XPosChanger>();
+    ASSERT_NE(flare, nullptr);
+    EXPECT_EQ(flare->xTarget.Get(), car->carBody.Get());
+    // The body rolled as steering rolls it (the car itself held still); the flare leans the other way.
+    car->SetEnabled(false);
+    car->lightsFront->SetActive(true);
+    car->carBody->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 4.0f});
+    engine.Step();
+    EXPECT_NEAR(std::remainder(car->lightsFront->GetTransform().LocalEulerAngles().z, 360.0f), -4.0f, 1e-3f);
+}
+
+TEST_F(RaceTemplatesTest, TheCarsExplosionBurstsAndClearsItselfAway) {
+    engine::Object* object = engine::Instantiate(engine::Resources::LoadTemplate("Player/Police"));
+    const PlayerCarControl* car = object->GetComponent<PlayerCarControl>();
+    ASSERT_TRUE(car->explosive);
+    engine::Object* first = engine::Instantiate(car->explosive);
+    engine::Object* second = engine::Instantiate(car->explosive);
+    ASSERT_TRUE(first && second);
+    const engine::Ref<engine::Object> blast = first;
+    EXPECT_FALSE(first->GetComponentsInChildren<engine::MeshRenderer>().empty());
+    engine.Run(30);
+    EXPECT_GT(first->GetTransform().LocalScale().x, 1.0f) << "it swells";
+    const auto* fireball = first->GetComponentInChildren<engine::MeshRenderer>();
+    EXPECT_LT(fireball->SharedMaterial()->GetColor("_Color").a, 0.9f) << "and fades";
+    EXPECT_NE(fireball->SharedMaterial(),
+              second->GetComponentInChildren<engine::MeshRenderer>()->SharedMaterial());
+    engine.Run(90);
+    EXPECT_FALSE(blast) << "gone after a second and a half";
 }
 
 TEST_F(RaceTemplatesTest, EveryTrafficKindBuildsATrafficCarOnTheCarsLayer) {

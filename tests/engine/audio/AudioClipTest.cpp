@@ -23,7 +23,12 @@ std::vector<std::uint8_t> Wav(int format, int channels, int rate, int bits,
         for (int i = 0; i < bytes; ++i)
             out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    // Byte by byte: g++ 12 at -O2 takes a range insert into the empty vector for an overflow that is none
+    // (-Wstringop-overflow) and fails the release build.
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     tag("RIFF");
     put(static_cast<std::uint32_t>(36 + data.size()), 4);
     tag("WAVE");

@@ -54,6 +54,33 @@ TEST_F(RealtimeMixerTest, ClipsPlayAtTheirVolumeUntilTheyEnd) {
     EXPECT_EQ(Peak(Mix(mixer, 64)), 0.0f);
 }
 
+TEST_F(RealtimeMixerTest, ANaNVolumeIsSilenceAndDoesNotSpoilTheVoice) {
+    auto clip = engine::AudioClip::FromSamples("tone", kRate, 1, std::vector<float>(kRate, 0.5f));
+    auto& source = engine::CreateObject("speaker").AddComponent<engine::AudioSource>();
+    source.clip = clip;
+    source.loop = true;
+    source.volume = std::nanf("");
+    auto sound = device.CreateEngineSound("V8");
+    sound->SetRpm(3000.0f);
+    sound->SetVolume(std::nanf(""));
+    sound->Start();
+    source.Play();
+    mixer.Publish(device);
+    const auto muted = Mix(mixer, 400);
+    for (float sample : muted)
+        ASSERT_FALSE(std::isnan(sample));
+    EXPECT_EQ(Peak(muted), 0.0f);
+
+    sound->SetVolume(0.0f);
+    source.volume = 0.4f;
+    mixer.Publish(device);
+    Mix(mixer, 400);
+    const auto heard = Mix(mixer, 400);
+    for (float sample : heard)
+        ASSERT_FALSE(std::isnan(sample));
+    EXPECT_NEAR(heard[2 * 399], 0.2f, 1e-4f) << "the voice plays on once its volume is a number";
+}
+
 TEST_F(RealtimeMixerTest, EngineSoundFollowsItsAtomicsBetweenPublishes) {
     auto sound = device.CreateEngineSound("V8");
     sound->SetRpm(3000.0f);

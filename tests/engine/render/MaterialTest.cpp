@@ -48,8 +48,10 @@ TEST(MaterialTest, ARendererChangesOnlyItsOwnCopy) {
     EXPECT_EQ(b.SharedMaterial(), paint.get());
     EXPECT_EQ(paint->GetColor("_Color"), Color(1, 1, 1, 1));
 
+    // The old copy is freed here and the new one may well get its address, so the colour tells them apart.
     a.SetSharedMaterial(paint);
-    EXPECT_NE(a.GetMaterial(), own) << "a new shared material is copied afresh";
+    EXPECT_EQ(a.GetMaterial()->GetColor("_Color"), Color(1, 1, 1, 1))
+        << "a new shared material is copied afresh";
     EXPECT_EQ(engine::CreateObject("c").AddComponent<MeshRenderer>().GetMaterial(), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,16 @@ protected:
     engine::Engine engine;
     AdConfigHandler* handler = nullptr;
 };
+
+TEST_F(AdCountersTest, CountersStopAtTheEndsOfAnInt) {
+    AdConfigHandler& h = Handler(kGameplayConfig);
+    h.counterStatus.SetCounterValue("gameplay", INT_MAX);
+    h.counterStatus.SetCounterValue("videos", INT_MIN);
+    h.IncrementCountersForTrigger("counter_gameplay", 1);
+    h.DecrementCountersOnVideoShow();
+    EXPECT_EQ(h.GetCounterValue("gameplay"), INT_MAX);
+    EXPECT_EQ(h.GetCounterValue("videos"), INT_MIN);
+}
 
 TEST_F(AdCountersTest, LaunchCounterChoosesTheSessionSubConfigFromTheThirdLaunch) {
     for (int launch = 1; launch <= 3; ++launch) {

@@ -98,7 +98,7 @@ TEST_F(CarsDataTest, ASavedCarReadsBackEveryFieldWithPointDecimals) {
     car.extraTime = 1;
     car.nearMissBonus = 1.25f;
     car.speedingBonus = 0.1f;
-    car.wrongWayBonus = 1234567.0f;
+    car.wrongWayBonus = 12.34567f;
     car.displayDuration = 48.5f;
     car.colors = {true, false, true};
     car.decals = {false, true};
@@ -106,7 +106,7 @@ TEST_F(CarsDataTest, ASavedCarReadsBackEveryFieldWithPointDecimals) {
     car.Save();
     EXPECT_EQ(car.name, "car2") << "slot 1 shows the car authored third";
     EXPECT_EQ(platform::Prefs::Current().GetString("car2"),
-              "2;1;4;3;1;2;17;2;3;1;1.25;0.1;1234567;1;48.5;1;0;1;0;1");
+              "2;1;4;3;1;2;17;2;3;1;1.25;0.1;12.34567;1;48.5;1;0;1;0;1");
     EXPECT_EQ(CarInfo::Load(*catalogue.cars[1]).ToSaveText(), car.ToSaveText());
 }
 
@@ -126,8 +126,13 @@ TEST_F(CarsDataTest, StoredTextsAreReadFieldByField) {
         {"1;0;0;0;0;0;0;0;1;0;1;1;1;1;0", true, true, {false, false, false}, 1, 1, 1.0f},
         // An older, shorter text: what is there, and the car's defaults for the rest.
         {"2;1;0;3", false, false, {true, false, false}, 2, 1, 2.0f},
-        // Unreadable fields read 0; the comma is no decimal mark in a save.
-        {"x;0;0;0;0;0;0;0;;0;1,5;1;1;1;0;1;1;1;1;1", true, true, {true, true, true}, 0, 0, 0.0f},
+        // Unreadable fields keep the car's defaults; the comma is no decimal mark in a save.
+        {"x;0;0;0;0;0;0;0;;0;1,5;1;1;1;0;1;1;1;1;1", true, true, {true, true, true}, 0, 1, 2.0f},
+        // Out of range: a colour the car does not have, no life at all, a bonus that would make the score
+        // infinite.
+        {"7;0;0;0;0;0;0;0;0;0;3e38;1;1;1;0;1;1;1;1;1", true, true, {true, true, true}, 0, 1, 2.0f},
+        {"2;0;0;0;0;0;0;0;-4;0;-1;1;1;1;0;1;1;1;1;1", true, true, {true, true, true}, 2, 1, 2.0f},
+        {"1;0;0;0;0;0;0;0;4;0;2.5;1;1;1;0;1;1;1;1;1", true, true, {true, true, true}, 1, 4, 2.5f},
     };
     catalogue.GenerateCarArray();
     for (const auto& c : cases) {

@@ -21,17 +21,18 @@ public:
     explicit KillSwitchServer(std::string body, bool hold = false) : body_(std::move(body)), hold_(hold) {
         std::signal(SIGPIPE, SIG_IGN);
         server_.set_keep_alive_max_count(1);
-        server_.Get("/kill_switch.txt", [this](const httplib::Request&, httplib::Response& response) {
-            std::unique_lock lock(mutex_);
-            released_.wait_for(lock, std::chrono::seconds(5), [this] { return !hold_; });
-            response.set_content(body_, "text/plain");
-        });
+        server_.Get(std::string(ConfigDownloader::kKillSwitchPath),
+                    [this](const httplib::Request&, httplib::Response& response) {
+                        std::unique_lock lock(mutex_);
+                        released_.wait_for(lock, std::chrono::seconds(5), [this] { return !hold_; });
+                        response.set_content(body_, "text/plain");
+                    });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running())
             std::this_thread::yield();
-        platform::http::Settings::Set(ConfigDownloader::kAddressSetting,
-                                      "http://127.0.0.1:" + std::to_string(port_) + "/kill_switch.txt");
+        platform::http::Settings::Set(ConfigDownloader::kHostSetting,
+                                      "http://127.0.0.1:" + std::to_string(port_));
     }
     ~KillSwitchServer() {
         {
@@ -153,6 +154,27 @@ TEST_F(ConfigDownloaderTest, ABrokenStoredCopyOnALaterLaunchLeavesTheDefaults) {
     EXPECT_FALSE(Current().defaultCameraFpp);
     EXPECT_EQ(Stored(), "{broken") << "nothing stored is lost";
     EXPECT_TRUE(log.Mentions("kill switch: the stored copy"));
+}
+
+TEST(ConfigDownloaderAddressTest, TheHostSettingIsAllADeploymentSets) {
+    const std::string path(ConfigDownloader::kKillSwitchPath);
+    const struct {
+        const char* host;
+        std::string address;
+    } cases[] = {
+        {"cdn.example.com", "https://cdn.example.com" + path},
+        {"cdn.example.com/", "https://cdn.example.com" + path},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080" + path},
+        {"", ""},
+        {"https://", ""},
+        {"cdn.example.com/other/file.txt?", ""},
+        {"user@cdn.example.com", ""},
+    };
+    for (const auto& c : cases) {
+        platform::http::Settings::Set(ConfigDownloader::kHostSetting, c.host);
+        EXPECT_EQ(ConfigDownloader::KillSwitchAddress(), c.address) << c.host;
+    }
+    platform::http::Settings::Clear();
 }
 
 }  // namespace

@@ -59,6 +59,33 @@ TEST(TSVDataTest, TextWithoutAHeaderOrRowsIsNoTableAndLeavesTheRowsAlone) {
     EXPECT_EQ(rows[0].GetString("v"), "kept");
 }
 
+// A table text of `columns` columns (the key's included) and `rows` keyed rows of empty cells.
+std::string WideTable(std::size_t columns, std::size_t rows) {
+    std::string text = "t\nt\nkey";
+    for (std::size_t c = 1; c < columns; ++c)
+        text += "\tc" + std::to_string(c);
+    text += '\n';
+    for (std::size_t r = 0; r < rows; ++r)
+        text += std::to_string(r) + std::string(columns - 1, '\t') + '\n';
+    return text;
+}
+
+TEST(TSVDataTest, ATableOfMoreCellsThanTheLimitIsNoTable) {
+    const std::size_t limit = TSVManager::kMaxTableCells;
+    Rows rows = Parse("t\nt\nkey\tv\n1\tkept\n");
+    {
+        datatest::LogCapture log;
+        // A few hundred kilobytes of text that would make millions of cells.
+        EXPECT_FALSE(TSVManager::ParseTable("wide.txt", WideTable(20'001, limit / 20'000 + 1), rows));
+        EXPECT_TRUE(log.Mentions("wide.txt: 13 rows under 20001 columns is more than"));
+    }
+    EXPECT_EQ(rows[0].GetString("v"), "kept");
+
+    ASSERT_TRUE(TSVManager::ParseTable("wide.txt", WideTable(501, limit / 500), rows));
+    EXPECT_EQ(rows.size(), limit / 500);
+    EXPECT_EQ(rows.back().GetString("c500"), "0");
+}
+
 TEST(TSVDataTest, ColumnsMatchInAnyCaseAndMissingOnesReadZero) {
     const Rows rows = Parse("t\nt\nkey\tcar_price\tname\n0\t500\tsedan\n");
     EXPECT_EQ(rows[0].GetInt("Car_Price"), 500);

@@ -70,6 +70,12 @@ TEST_F(TrafficTablesTest, RowsThatWouldDivideByZeroAreRejectedForTheDefaultCurve
         {"100\t500\t100\t100\t0.3\t0.5\t0.4\t1.5\t9;8;7;6;5;4;3",
          "difficulty.txt: row 0, columns x1, y, x2, x3"},
         {"0\t0\t0\t0\t0.3\t0.5\t0.4\t1.5\t9;8;7;6;5;4;3", "difficulty.txt: row 0, column x3"},
+        // Lengths whose int sum wraps round to 0 or below.
+        {"2147483647\t0\t1\t2147483647\t0.3\t0.5\t0.4\t1.5\t9;8;7;6;5;4;3",
+         "difficulty.txt: row 0, column x1: '2147483647' must lie in 0..10000000"},
+        {"1\t0\t2147483647\t1\t0.3\t0.5\t0.4\t1.5\t9;8;7;6;5;4;3", "difficulty.txt: row 0, column x2"},
+        {"1000\t-2147483648\t200\t200\t0.3\t0.5\t0.4\t1.5\t9;8;7;6;5;4;3", "difficulty.txt: row 0, column y"},
+        {"-5\t0\t200\t200\t0.3\t0.5\t0.4\t1.5\t9;8;7;6;5;4;3", "difficulty.txt: row 0, column x1"},
     };
     for (const auto& c : cases) {
         datatest::LogCapture log;
@@ -103,7 +109,12 @@ TEST_F(TrafficTablesTest, FreeModeScalesIntervalsAndDistancesByTheStoredTrafficS
     const struct {
         float traffic;
         float scale;
-    } cases[] = {{1.0f, 0.5f}, {0.0f, 1.5f}, {0.5f, 1.0f}};
+    } cases[] = {{1.0f, 0.5f},
+                 {0.0f, 1.5f},
+                 {0.5f, 1.0f},
+                 // Stored values the slider cannot write read as its nearest end.
+                 {7.0f, 0.5f},
+                 {-3.0f, 1.5f}};
     for (const auto& c : cases) {
         platform::Prefs::Current().SetFloat(Global::PrefKeyNames::traffic, c.traffic);
         tables.CreateSpawnCarsTable();

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Screen.h"
 #include "game/data/CarsData.h"
 #include "game/data/ConfigurationManager.h"
 #include "game/data/TSVManager.h"
@@ -193,6 +197,79 @@ TEST_F(GlobalTest, StoredCameraViewOverridesTheKillSwitchDefault) {
         ConfigurationManager::Instancce().configuration.defaultCameraFpp = c.killSwitchFpp;
         EXPECT_EQ(Global::isFPP(), c.fpp) << c.stored << " " << c.killSwitchFpp;
     }
+}
+
+TEST_F(GlobalTest, LevelsAndStagesWithoutARowKeepTheBalance) {
+    std::vector<std::string> problems;
+    engine::Log::SetSink(
+        [&](engine::Log::Level, std::string_view message) { problems.emplace_back(message); });
+
+    // A capacity level past the energy table (one level here) is its top level, not a tank of 0.
+    Global::SetFuelCapacity(3);
+    EXPECT_EQ(Global::FuelCapacity(), 3) << "the stored level is left as it is";
+    EXPECT_EQ(Global::MaxGasSize(), kTankSize);
+    EXPECT_EQ(Global::CurrentFuel(), kTankSize);
+    Global::SetFuel(1);
+    EXPECT_EQ(Global::CurrentFuel(), kTankSize);
+    EXPECT_EQ(Global::TimeToRefill(), 10);
+
+    // A stage without a row costs what the first stage costs, not nothing.
+    StageController::s_currentStageID = 40;
+    Prefs().SetInt(Keys::fuel, kStageGasCost - 1);
+    EXPECT_FALSE(Global::IsEnoughFuel());
+    Global::RemoveFuel(TSVManager::instance->GasCost(StageController::s_currentStageID));
+    EXPECT_EQ(Global::CurrentFuel(), -1);
+
+    engine::Log::SetSink({});
+    const auto mentions = [&](std::string_view text) {
+        return std::count_if(problems.begin(), problems.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(mentions("energy.txt: no level 3"), 1) << "said once, however often it is read";
+    EXPECT_EQ(mentions("stage_difficulty.txt: no row 40"), 1);
+}
+
+TEST_F(GlobalTest, StoredCountersAndScoresStopAtTheEndsOfTheirType) {
+    Prefs().SetInt(Keys::sessionsCount, INT_MAX);
+    Prefs().SetInt(Keys::racesPlayed, INT_MAX);
+    SessionInfo::GameCounter = INT_MAX;
+    Global::IncreaseSessionCount();
+    Global::IncreaseRacesPlayed();
+    EXPECT_EQ(Global::SessionsCount(), INT_MAX) << "a wrapped count would read as a first launch";
+    EXPECT_EQ(Global::RacesPlayed(), INT_MAX);
+    EXPECT_EQ(SessionInfo::GameCounter, INT_MAX);
+
+    struct IntCase {
+        int stored;
+        int added;
+        int after;
+    };
+    for (const IntCase& c : {IntCase{INT_MAX, 1, INT_MAX}, IntCase{INT_MAX - 1, INT_MAX, INT_MAX},
+                             IntCase{INT_MIN, -1, INT_MIN}, IntCase{5, -7, -2}}) {
+        Prefs().SetInt(Keys::deadCount, c.stored);
+        Global::AddToScore(Keys::deadCount, c.added);
+        EXPECT_EQ(Prefs().GetInt(Keys::deadCount), c.after) << c.stored << " + " << c.added;
+    }
+    const float top = std::numeric_limits<float>::max();
+    struct FloatCase {
+        float stored;
+        float added;
+        float after;
+    };
+    for (const FloatCase& c :
+         {FloatCase{top, top, top}, FloatCase{-top, -top, -top}, FloatCase{1.5f, 2.0f, 3.5f}}) {
+        Prefs().SetFloat("distance", c.stored);
+        Global::AddToScore("distance", c.added);
+        EXPECT_EQ(Prefs().GetFloat("distance"), c.after) << c.stored << " + " << c.added;
+    }
+}
+
+TEST_F(GlobalTest, ScreenRatioIsWidthOverHeight) {
+    engine::Screen::SetResolution(1280, 720);
+    EXPECT_FLOAT_EQ(Global::GetScreenRatio(), 1280.0f / 720.0f);
+    engine::Screen::SetResolution(1080, 2340);
+    EXPECT_FLOAT_EQ(Global::GetScreenRatio(), 1080.0f / 2340.0f);
+    engine::Screen::Reset();
 }
 
 TEST_F(GlobalTest, LastActivityNeverMovesBackwards) {

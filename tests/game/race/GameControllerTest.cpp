@@ -193,15 +193,19 @@ TEST_F(GameControllerTest, StartingAgainStartsNoSecondTrafficChain) {
     EXPECT_EQ(TrafficAfterStarting(2), once);
 }
 
-TEST_F(GameControllerTest, StartingAgainKeepsTheRaceStart) {
+TEST_F(GameControllerTest, EveryStartOfTheRaceStartsTheLogsRaceClock) {
     engine::WallClock::SetFixed(std::chrono::system_clock::time_point{std::chrono::hours(24 * 365 * 50)});
     RaceRig rig(Global::one_line);
+    EXPECT_EQ(Logger::Instance()->RaceDuration(), std::chrono::seconds(0)) << "no race started yet";
     rig.RollToStart();
     const auto started = Logger::Instance()->_RaceStart;
     EXPECT_NE(started, DateTimeText::Earliest());
     engine::WallClock::Advance(std::chrono::seconds(30));
+    EXPECT_EQ(Logger::Instance()->RaceDuration(), std::chrono::seconds(30));
+    // The tutorial's end starts the race again.
     rig.race->StartGame();
-    EXPECT_EQ(Logger::Instance()->_RaceStart, started);
+    EXPECT_EQ(Logger::Instance()->_RaceStart, started + std::chrono::seconds(30));
+    EXPECT_EQ(Logger::Instance()->RaceDuration(), std::chrono::seconds(0));
     engine::WallClock::UseSystem();
 }
 

@@ -268,6 +268,11 @@ TEST_F(GameInterfaceTest, ALostLifeShowsTheNewCountAfterAPause) {
     EXPECT_EQ(StatText(GameInterface::kLivesText), "");
     Seconds(0.2f);
     EXPECT_EQ(StatText(GameInterface::kLivesText), "2");
+
+    // Crashes in the modes that never end on lives count on below 0; the display stops at 0.
+    PlayerCarControl::Life_amount = -24;
+    d.UpdateLifes(false);
+    EXPECT_EQ(StatText(GameInterface::kLivesText), "0");
 }
 
 TEST_F(GameInterfaceTest, BackKeyPausesAndTheResumeCountsDownBeforeTheRaceGoesOn) {

@@ -83,6 +83,20 @@ TEST_F(PlayerCarTrafficTest, NearMissesScoreTheirComboWithTheCarsMultiplier) {
     }
 }
 
+TEST_F(PlayerCarTrafficTest, AComboCutShortBySlowingDownStillCountsAsTheBest) {
+    Global::playModeType = Global::free_mode;
+    PlayerCarControl& car = SteadyCar(120.0f);
+    Alongside(6.0f, false);
+    Alongside(12.0f, false);
+    engine.Run(60);
+    ASSERT_EQ(car.overTakedCurrent, 2);
+    ASSERT_EQ(car.maxCombo, 0.0f) << "the combo window is still open";
+    car.currentSpeed = 90.0f;
+    car.CheckCloseOverTake();
+    EXPECT_EQ(car.overTakedCurrent, 0);
+    EXPECT_EQ(car.maxCombo, 2.0f);
+}
+
 TEST_F(PlayerCarTrafficTest, ContactIsACrashOrACollisionBySpeedThrottleAndSteering) {
     struct Case {
         float speed;
@@ -119,7 +133,7 @@ TEST_F(PlayerCarTrafficTest, CollisionStopsTheCarWhichIgnoresTrafficUntilItResta
     TrafficCar& hit = MakeTraffic(car.GetTransform().Position());
     engine.Step();
     ASSERT_FALSE(car.isMoving);
-    EXPECT_FLOAT_EQ(car.currentSpeed, 0.0f);
+    EXPECT_FLOAT_EQ(car.currentSpeed, 50.0f) << "only the movement stops: traffic still sees the speed";
     // Two traffic cars that touch take each other off the road, so the first leaves before the second comes.
     engine::Destroy(&hit.GetObject());
     engine.Step();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -121,9 +122,40 @@ TEST_F(FilesTest, FailedWriteReportsAndKeepsWhatWasThere) {
     EXPECT_EQ(entries, 1);
 }
 
-TEST_F(FilesTest, ReadTextOfMissingFileIsEmptyOptional) {
-    EXPECT_EQ(Files::ReadText(root_ / "missing.txt"), std::nullopt);
-    EXPECT_EQ(Files::ReadText(root_), std::nullopt);
+TEST_F(FilesTest, OnlyRegularFilesWithinTheLimitAreRead) {
+    const fs::path fifo = root_ / "pipe.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path endless = root_ / "zero.txt";
+    fs::create_symlink("/dev/zero", endless);
+    const fs::path ten = root_ / "ten.txt";
+    ASSERT_TRUE(Files::WriteText(ten, "0123456789"));
+    fs::create_symlink(ten, root_ / "link.txt");
+
+    struct Case {
+        fs::path file;
+        std::uintmax_t limit;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {root_ / "missing.txt", Files::kMaxReadBytes, std::nullopt},
+        {root_, Files::kMaxReadBytes, std::nullopt},
+        // Nobody writes to the pipe: the read must not wait for a writer.
+        {fifo, Files::kMaxReadBytes, std::nullopt},
+        {endless, Files::kMaxReadBytes, std::nullopt},
+        {ten, 9, std::nullopt},
+        {ten, 10, "0123456789"},
+        {root_ / "link.txt", 10, "0123456789"},
+    };
+    testing::internal::CaptureStderr();
+    for (const Case& c : cases)
+        EXPECT_EQ(Files::ReadText(c.file, c.limit), c.text) << c.file << " within " << c.limit;
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(Files::HoldsText(ten, "0123456789"));
+    EXPECT_FALSE(Files::HoldsText(ten, "0123456780"));
+    EXPECT_FALSE(Files::HoldsText(ten, "012345678"));
+    EXPECT_FALSE(Files::HoldsText(fifo, ""));
+    EXPECT_FALSE(Files::HoldsText(endless, ""));
 }
 
 TEST_F(FilesTest, ApplicationDataIsTheResourcesFolderUnlessOverridden) {

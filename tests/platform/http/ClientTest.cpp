@@ -54,6 +54,7 @@ protected:
     void TearDown() override {
         Settings::Clear();
         Settings::SetOffline(false);
+        Settings::SetMaxBodyBytes(0);
     }
 
     LoopbackServer server_;
@@ -166,6 +167,34 @@ TEST_F(HttpClient, AbandonedOrDroppedRequestIsCutOffPromptly) {
     const Handle after = Get(server_.Url("/text"));
     ASSERT_TRUE(PollDone(after));
     EXPECT_EQ(after.Body(), "fuelAvailable=true");
+}
+
+TEST_F(HttpClient, AnswersPastTheBodyLimitFailAndKeepNoBody) {
+    Settings::SetMaxBodyBytes(64 * 1024);
+    struct Case {
+        const char* path;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"/kilobytes?n=64", true},
+        {"/kilobytes?n=65", false},
+        // Counted after unpacking: a few kilobytes on the wire, 64 MiB in memory.
+        {"/bomb", false},
+        // Endless: stopped at the limit, not at the time-out.
+        {"/stream", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Handle handle = Get(server_.Url(c.path), 10s);
+        ASSERT_TRUE(PollUntil([&] { return handle.IsDone(); }, 5s));
+        if (c.fits) {
+            EXPECT_EQ(handle.Error(), "");
+            EXPECT_EQ(handle.Body().size(), 64u * 1024u);
+        } else {
+            EXPECT_EQ(handle.Error(), "answer larger than 65536 bytes");
+            EXPECT_EQ(handle.Body(), "");
+        }
+    }
 }
 
 TEST(HttpHandle, WithoutRequestReadsAsFailed) {

@@ -1,9 +1,31 @@
 #include "platform/http/LoopbackServer.h"
 
+#include <zlib.h>
+
 #include <chrono>
 #include <csignal>
 
 using namespace std::chrono_literals;
+
+namespace {
+
+// `size` zero bytes as one gzip member: a few kilobytes on the wire for megabytes once unpacked.
+std::string GzipOfZeros(std::size_t size) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(size, '\0');
+    std::string packed(deflateBound(&stream, static_cast<uLong>(size)), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    stream.avail_in = static_cast<uInt>(zeros.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+}  // namespace
 
 LoopbackServer::LoopbackServer() {
     // Writing to a client that hung up must fail the write, not kill the test program.
@@ -26,6 +48,15 @@ LoopbackServer::LoopbackServer() {
                 [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
     server_.Get("/portal", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("<html><body>Sign in to the hotel network</body></html>", "text/html");
+    });
+    server_.Get("/kilobytes", [](const httplib::Request& req, httplib::Response& res) {
+        const std::size_t count = req.has_param("n") ? std::stoul(req.get_param_value("n")) : 1;
+        res.set_content(std::string(count * 1024, 'k'), "application/octet-stream");
+    });
+    server_.Get("/bomb", [](const httplib::Request&, httplib::Response& res) {
+        static const std::string packed = GzipOfZeros(64 * 1024 * 1024);
+        res.set_header("Content-Encoding", "gzip");
+        res.set_content(packed, "application/octet-stream");
     });
     server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
         res.set_redirect("file:///etc/passwd");

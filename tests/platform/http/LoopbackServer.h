@@ -2,7 +2,8 @@
 
 // A cpp-httplib server on 127.0.0.1 (a free port) that serves the answers the HTTP client tests need: plain
 // text, error statuses, an empty body, a page that is not the document asked for, answers held back until
-// released, and an endless stream that notices when the client hangs up.
+// released, an endless stream that notices when the client hangs up, "/kilobytes?n=N" (N KiB) and "/bomb"
+// (a few KiB of gzip that unpack to 64 MiB).
 
 #include <httplib.h>
 

@@ -246,14 +246,37 @@ struct IdOnly {
 TEST(Json, WrittenTextAlwaysParsesBack) {
     Config config;
     config.id = "nul \0 ctrl \x01 \x1f bad \xff\xc0\xaf end"s;
-    config.exact = std::numeric_limits<double>::quiet_NaN();
     const std::string text = ToJson(config);
-    EXPECT_NE(text.find(R"("exact":null)"), std::string::npos) << text;
 
     IdOnly read;
     std::string error;
     ASSERT_TRUE(FromJson(text, read, &error)) << error;
     EXPECT_EQ(read.id, "nul \0 ctrl \x01 \x1f bad \uFFFD\uFFFD\uFFFD end"s);
+}
+
+TEST(Json, ANumberWithoutAJsonFormIsNotWritten) {
+    Config sample = Sample();
+    std::string stored = ToJson(sample);
+    ASSERT_FALSE(stored.empty());
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double bad : {nan, inf, -inf}) {
+        SCOPED_TRACE(bad);
+        Config config = sample;
+        config.exact = bad;
+        std::string out = stored;
+        std::string error;
+        EXPECT_FALSE(ToJson(config, out, &error));
+        EXPECT_EQ(error, "exact: not a finite number");
+        EXPECT_EQ(out, stored) << "the stored copy stays readable";
+        EXPECT_EQ(ToJson(config), "");
+        Config back;
+        EXPECT_TRUE(FromJson(out, back));
+    }
+    std::string out;
+    std::string error;
+    EXPECT_FALSE(ToJson(std::vector<float>{1.0f, std::nanf("")}, out, &error));
+    EXPECT_EQ(error, "[1]: not a finite number");
 }
 
 }  // namespace

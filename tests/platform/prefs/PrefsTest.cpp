@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -127,8 +130,10 @@ TEST_F(PrefsFileTest, EveryKindOfValueSurvivesARestart) {
     EXPECT_EQ(prefs.GetFloat("tenth"), 0.1f);
     EXPECT_EQ(prefs.GetFloat("whole"), 3.0f);
     EXPECT_EQ(prefs.GetInt("whole", -1), -1);
-    EXPECT_EQ(prefs.GetFloat("inf"), std::numeric_limits<float>::infinity());
-    EXPECT_TRUE(std::isnan(prefs.GetFloat("nan")));
+    // No number to compute with: the caller's default, while the key still exists.
+    EXPECT_EQ(prefs.GetFloat("inf", 0.5f), 0.5f);
+    EXPECT_EQ(prefs.GetFloat("nan", 0.5f), 0.5f);
+    EXPECT_TRUE(prefs.HasKey("nan"));
     EXPECT_TRUE(prefs.HasKey("empty"));
     EXPECT_EQ(prefs.GetString("empty", "default"), "");
     EXPECT_EQ(prefs.GetString("nul"), withNul);
@@ -189,13 +194,17 @@ TEST_F(PrefsFileTest, BrokenFileIsReportedKeptAsideAndTheStoreStartsEmpty) {
     };
     std::string zeroedPage = sound;
     std::fill(zeroedPage.begin() + 8192, zeroedPage.begin() + 12288, '\0');
-    const fs::path foreign = root_ / "foreign.sqlite";
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(foreign.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name, score)", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-    const std::string foreignBytes = ReadBytes(foreign);
-    fs::remove(foreign);
+    // A database made by someone else, as its bytes.
+    const auto made = [&](const char* sql) {
+        const fs::path foreign = root_ / "foreign.sqlite";
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(foreign.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const std::string bytes = ReadBytes(foreign);
+        fs::remove(foreign);
+        return bytes;
+    };
     std::string badHeader = sound;
     badHeader.replace(0, 16, "not sqlite at al");
     const Case cases[] = {
@@ -203,7 +212,11 @@ TEST_F(PrefsFileTest, BrokenFileIsReportedKeptAsideAndTheStoreStartsEmpty) {
         {"header overwritten", badHeader},
         {"truncated", sound.substr(0, sound.size() / 2)},
         {"page zeroed", zeroedPage},
-        {"another program's table", foreignBytes},
+        {"another program's table", made("CREATE TABLE prefs(name, score)")},
+        {"another program's tables",
+         made("CREATE TABLE scores(name, score); INSERT INTO scores VALUES('a', 1)")},
+        {"a prefs table without its key",
+         made("CREATE TABLE prefs(key TEXT, kind INTEGER, value); INSERT INTO prefs VALUES('key0', 2, 'x')")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,6 +263,45 @@ TEST_F(PrefsFileTest, RowsOfTheWrongTypeAreSkippedAndTheRestLoads) {
         EXPECT_FALSE(prefs.HasKey(key)) << key;
         EXPECT_NE(report.find(key), std::string::npos) << report;
     }
+    EXPECT_TRUE(AsideFiles().empty());
+}
+
+// Runs `check` where the store file cannot be written: as the user nobody when the tests run as root, who
+// may write anywhere. The check's result comes back as the child's exit status.
+bool AsReader(const fs::path& folder, const std::function<bool()>& check) {
+    if (getuid() != 0) return check();
+    fs::permissions(folder, fs::perms::all);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool ok = setgid(65534) == 0 && setuid(65534) == 0 && check();
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(PrefsFileTest, AReadOnlyStoreKeepsWhatItReadAndSavesNothing) {
+    {
+        Prefs prefs(file_);
+        prefs.SetInt("UserAge", 30);
+        prefs.SetString("lastActivity", "2026-06-10 12:00:00");
+    }
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = ReadBytes(file_);
+    EXPECT_TRUE(AsReader(root_, [&] {
+        testing::internal::CaptureStderr();
+        Prefs prefs(file_);
+        const std::string report = testing::internal::GetCapturedStderr();
+        prefs.SetInt("fuel", 3);
+        const bool saved = prefs.Save();
+        return report.find(file_.string() + " is read-only; this run uses the 2 preferences") !=
+                   std::string::npos &&
+               report.find('\n') == report.size() - 1 && !prefs.IsPersistent() &&
+               prefs.GetInt("UserAge", -1) == 30 &&
+               prefs.GetString("lastActivity") == "2026-06-10 12:00:00" && saved && prefs.GetInt("fuel") == 3;
+    }));
+    EXPECT_TRUE(ReadBytes(file_) == before);
     EXPECT_TRUE(AsideFiles().empty());
 }
 
