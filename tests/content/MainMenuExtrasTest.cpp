@@ -74,6 +74,8 @@ protected:
         ASSERT_NE(MenuController::instance, nullptr);
         engine.Run(10);
         if (!GPSManager::instance) engine::CreateObject("GPSManager").AddComponent<GPSManager>();
+        // A first launch is not signed in by itself: the player signs in once.
+        GPSManager::instance->LogIn(false);
         StepUntilSignedIn();
         ASSERT_TRUE(Service::Current().IsAuthenticated());
     }
