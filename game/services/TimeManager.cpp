@@ -1,11 +1,11 @@
 #include "game/services/TimeManager.h"
 
-#include <charconv>
 #include <cstdio>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "game/Zarn/Localization/LocalizationManager.h"
+#include "game/services/TextFields.h"
 #include "game/services/notifications/Notifications.h"
 #include "platform/http/Client.h"
 #include "platform/prefs/Prefs.h"
@@ -15,26 +15,6 @@ TimeManager* TimeManager::instance = nullptr;
 namespace {
 
 using namespace std::chrono;
-
-std::optional<int> Number(std::string_view text) {
-    int value = 0;
-    if (text.empty()) return std::nullopt;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == separator) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
-}
 
 std::string TwoDigits(int value) {
     char text[16];
@@ -78,8 +58,8 @@ std::optional<DateTimeText::LocalTime> TimeManager::ParseRemoteTime(std::string_
     const auto date = Split(words[0], '-');
     const auto time = Split(clock, ':');
     if (date.size() != 3 || time.size() != 3) return std::nullopt;
-    const auto y = Number(date[0]), mo = Number(date[1]), d = Number(date[2]);
-    const auto h = Number(time[0]), mi = Number(time[1]), s = Number(time[2]);
+    const auto y = ReadInt(date[0]), mo = ReadInt(date[1]), d = ReadInt(date[2]);
+    const auto h = ReadInt(time[0]), mi = ReadInt(time[1]), s = ReadInt(time[2]);
     if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
     if (*y < 1970 || *y > 9999 || *h < 0 || *h > 23 || *mi < 0 || *mi > 59 || *s < 0 || *s > 59)
         return std::nullopt;
