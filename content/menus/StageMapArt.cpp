@@ -55,8 +55,8 @@ float Hash(glm::vec2 p, std::uint32_t salt) {
 // Above 0 is land, below it water; the sea closes in at the map's top and bottom, the road keeps to land.
 float Height(glm::vec2 p) {
     float n = glm::perlin(p / 900.0f) * 0.55f + glm::perlin(p / 330.0f + glm::vec2(17.0f)) * 0.3f +
-              glm::perlin(p / 120.0f + glm::vec2(5.0f)) * 0.12f + 0.12f;
-    const float coast = std::min(p.y, kStageMapSize.y - p.y) / 260.0f;
+              glm::perlin(p / 120.0f + glm::vec2(5.0f)) * 0.12f + 0.24f;
+    const float coast = std::min(p.y, kStageMapSize.y - p.y) / 200.0f;
     n += (std::clamp(coast, 0.0f, 1.0f) - 1.0f) * 0.9f;
     n += 0.6f * std::clamp(1.0f - RoadDistance(p) / 220.0f, 0.0f, 1.0f);
     return n;
@@ -161,16 +161,24 @@ private:
     std::shared_ptr<engine::Mesh> mesh_;
 };
 
-glm::vec3 GroundColour(const Biomes& biomes, glm::vec2 p) {
+// The colour of the ground at a point, and the location whose plain colour it is (-1 for none).
+glm::vec3 GroundColour(const Biomes& biomes, glm::vec2 p, int& plain) {
+    plain = -1;
     const float h = Height(p);
     if (h < -0.25f) return biomes.Pick(p, &Palette::deep);
     if (h < 0.0f) return biomes.Pick(p, &Palette::shallow);
     if (h < kShore) return biomes.Pick(p, &Palette::sand);
-    const float rise = std::clamp(glm::perlin(p / 260.0f + glm::vec2(41.0f)) * 0.8f + 0.5f, 0.0f, 1.0f);
+    // Most land is plain; darker patches rise where the noise is high.
+    const float rise = std::clamp(glm::perlin(p / 260.0f + glm::vec2(41.0f)) * 1.6f - 0.45f, 0.0f, 1.0f);
+    const float b = biomes.At(p);
+    if (rise == 0.0f && b == std::floor(b)) plain = static_cast<int>(b);
     return glm::mix(biomes.Pick(p, &Palette::low), biomes.Pick(p, &Palette::high), rise);
 }
 
-void Ground(Shapes& shapes, const Biomes& biomes) {
+// The ground's triangles, each in the stretch its middle lies in: all of them in the whole meshes, all but
+// the plain ones in the light meshes.
+void Ground(std::vector<Shapes>& whole, std::vector<Shapes>& light, const std::vector<float>& bounds,
+            const Biomes& biomes) {
     const int columns = static_cast<int>(std::ceil(kStageMapSize.x / kCell));
     const int rows = static_cast<int>(std::ceil(kStageMapSize.y / kCell));
     // Corners jittered inside their cell (not on the map's border), for the facets of a low-poly land.
@@ -180,17 +188,23 @@ void Ground(Shapes& shapes, const Biomes& biomes) {
         if (j > 0 && j < rows) p.y += (Hash(p, 2) - 0.5f) * kCell * 0.6f;
         return p;
     };
+    const auto face = [&](glm::vec2 p, glm::vec2 q, glm::vec2 r) {
+        const glm::vec2 mid = (p + q + r) / 3.0f;
+        std::size_t stretch = 0;
+        while (stretch < bounds.size() && mid.x >= bounds[stretch])
+            ++stretch;
+        int plain = -1;
+        const glm::vec3 colour = GroundColour(biomes, mid, plain);
+        // Plain ground is one colour, so that the clear colour can stand in for it; the rest is faceted.
+        const glm::vec3 shaded = plain >= 0 ? colour : colour * (0.95f + 0.1f * Hash(mid, 4));
+        whole[stretch].Tri(p, q, r, shaded, kGroundDepth);
+        if (plain != static_cast<int>(stretch)) light[stretch].Tri(p, q, r, shaded, kGroundDepth);
+    };
     for (int i = 0; i < columns; ++i)
         for (int j = 0; j < rows; ++j) {
             const glm::vec2 a = corner(i, j), b = corner(i, j + 1), c = corner(i + 1, j + 1),
                             d = corner(i + 1, j);
-            const bool flip = Hash(a, 3) < 0.5f;
-            const auto face = [&](glm::vec2 p, glm::vec2 q, glm::vec2 r) {
-                const glm::vec2 mid = (p + q + r) / 3.0f;
-                const float shade = 0.95f + 0.1f * Hash(mid, 4);
-                shapes.Tri(p, q, r, GroundColour(biomes, mid) * shade, kGroundDepth);
-            };
-            if (flip) {
+            if (Hash(a, 3) < 0.5f) {
                 face(a, b, c);
                 face(a, c, d);
             } else {
@@ -485,7 +499,7 @@ StageMapLayout LayOutStageMap(int stages, const std::vector<int>& locationOfStag
     return layout;
 }
 
-void BuildStageMapLand(engine::Object& map, const StageMapLayout& layout) {
+std::vector<LandStretch> BuildStageMapLand(engine::Object& map, const StageMapLayout& layout) {
     std::vector<float> bounds;
     for (const int start : layout.locationStarts)
         if (start > 0 && start < static_cast<int>(layout.pins.size()))
@@ -493,22 +507,39 @@ void BuildStageMapLand(engine::Object& map, const StageMapLayout& layout) {
                               layout.pins[static_cast<std::size_t>(start)].x) *
                              0.5f);
     const Biomes biomes(bounds);
+    const auto white = FlatMaterial(engine::Color(1.0f));
+    const auto add = [&](const Shapes& shapes) -> engine::Object& {
+        engine::Object& object = Child(map, shapes.Mesh()->name);
+        auto& renderer = object.AddComponent<engine::MeshRenderer>();
+        renderer.SetMesh(shapes.Mesh());
+        renderer.SetSharedMaterial(white);
+        return object;
+    };
 
-    Shapes ground("StageMapGround");
-    Ground(ground, biomes);
+    std::vector<Shapes> whole, light;
+    for (std::size_t i = 0; i <= bounds.size(); ++i) {
+        whole.emplace_back("StageMapGround" + std::to_string(i));
+        light.emplace_back("StageMapGroundLight" + std::to_string(i));
+    }
+    Ground(whole, light, bounds, biomes);
+    std::vector<LandStretch> stretches;
+    for (std::size_t i = 0; i <= bounds.size(); ++i) {
+        LandStretch stretch;
+        stretch.fromX = i == 0 ? 0.0f : bounds[i - 1];
+        stretch.whole = &add(whole[i]);
+        stretch.light = &add(light[i]);
+        stretch.plain = kPalettes[std::min<std::size_t>(i, 3)].low;
+        stretches.push_back(stretch);
+    }
+
     Shapes road("StageMapRoad");
     Road(road, layout.road, 15.0f, {0.42f, 0.36f, 0.3f}, kRoadDepth);
     Road(road, layout.road, 10.0f, {0.97f, 0.92f, 0.78f}, kRoadDepth - 1.0f);
+    add(road);
     Shapes decorations("StageMapDecorations");
     Decorations(decorations, biomes, layout.pins);
-
-    const auto white = FlatMaterial(engine::Color(1.0f));
-    for (Shapes* shapes : {&ground, &road, &decorations}) {
-        engine::Object& object = Child(map, shapes->Mesh()->name);
-        auto& renderer = object.AddComponent<engine::MeshRenderer>();
-        renderer.SetMesh(shapes->Mesh());
-        renderer.SetSharedMaterial(white);
-    }
+    add(decorations);
+    return stretches;
 }
 
 void RegisterStageMapImages() {

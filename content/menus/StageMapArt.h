@@ -31,8 +31,18 @@ struct StageMapLayout {
 
 StageMapLayout LayOutStageMap(int stages, const std::vector<int>& locationOfStage);
 
-// The land, the road and the decorations as three meshes under `map`, all opaque and unlit.
-void BuildStageMapLand(engine::Object& map, const StageMapLayout& layout);
+// One location's stretch of ground: whole, and light (without the patches of its plain colour, which the
+// map camera's clear colour fills in while the view is over the stretch).
+struct LandStretch {
+    float fromX = 0.0f;
+    engine::Object* whole = nullptr;
+    engine::Object* light = nullptr;
+    glm::vec3 plain{0.0f};
+};
+
+// The ground, the road and the decorations as meshes under `map`, all opaque and unlit; the stretches of
+// ground from left to right (map-local x).
+std::vector<LandStretch> BuildStageMapLand(engine::Object& map, const StageMapLayout& layout);
 
 // The pictures of the map's pins and clouds, by name: "Map/pin", "Map/ring", "Map/star", "Map/starEmpty",
 // "Map/lock" and "Map/cloud0" to "Map/cloud2".

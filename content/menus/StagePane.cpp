@@ -13,6 +13,7 @@
 #include "game/menus/MenuController.h"
 #include "game/menus/stage/CloudMovement.h"
 #include "game/menus/stage/DistanceDisabler.h"
+#include "game/menus/stage/MapGround.h"
 #include "game/menus/stage/MapScreen.h"
 #include "game/menus/stage/PanStageCamera.h"
 #include "game/menus/stage/SceneButton.h"
@@ -91,9 +92,9 @@ StageController& Pin(engine::Object& map, int stage, glm::vec2 at, engine::Objec
             &Sprite(look, "Star" + std::to_string(i), "Map/starEmpty",
                     {(static_cast<float>(i) - 1.0f) * 22.0f, -36.0f + (i == 1 ? -4.0f : 0.0f), -1.5f}, 24.0f,
                     kPinOrder + 2));
-    engine::Object& lock = MenuNode(look, "Lock", {0.0f, 0.0f, -2.0f});
-    Sprite(lock, "Shade", "Map/pin", {}, 64.0f, kPinOrder + 4, {0.1f, 0.1f, 0.14f, 0.55f});
-    Sprite(lock, "Padlock", "Map/lock", {0.0f, 0.0f, -0.5f}, 34.0f, kPinOrder + 5);
+    // Locked: the badge turns grey and a padlock hangs on it (one sprite, no shade over the badge).
+    engine::Object& lock = MenuNode(look, "Lock", {20.0f, -20.0f, -2.0f});
+    Sprite(lock, "Padlock", "Map/lock", {}, 30.0f, kPinOrder + 4);
     stars._Lock = &lock;
     auto& disabler = object.AddComponent<PinDisabler>();
     disabler.player = &camera;
@@ -153,7 +154,7 @@ void BuildMap(engine::Object& pane, MenuController& hub) {
 
     engine::Object& map = MenuNode(pane, "Map", kMapOffset);
     map.SetLayer(kMapLayer);
-    BuildStageMapLand(map, layout);
+    const std::vector<LandStretch> stretches = BuildStageMapLand(map, layout);
     engine::Object& leftBot = MenuNode(map, "LeftBottom", {0.0f, 0.0f, 0.0f});
     engine::Object& rightTop = MenuNode(map, "RightTop", {kStageMapSize, 0.0f});
 
@@ -168,6 +169,11 @@ void BuildMap(engine::Object& pane, MenuController& hub) {
     camera.SetClear(engine::Camera::ClearFlags::SolidColor);
     camera.SetBackgroundColor({0.16f, 0.43f, 0.66f, 1.0f});
     camera.SetCullingMask(engine::LayerMask::Of(kMapLayer));
+    auto& ground = map.AddComponent<MapGround>();
+    ground.camera = &camera;
+    for (const LandStretch& stretch : stretches)
+        ground.stretches.push_back({map.GetTransform().TransformPoint({stretch.fromX, 0.0f, 0.0f}).x,
+                                    stretch.whole, stretch.light, engine::Color(stretch.plain, 1.0f)});
 
     std::vector<engine::Ref<StageController>> pins;
     for (int stage = 0; stage < stages; ++stage)

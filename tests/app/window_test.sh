@@ -8,6 +8,7 @@ set -euo pipefail
 game="$1"
 png_content="$2"
 contrast="${3:-}"
+png_pixel="${4:-}"
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -69,6 +70,21 @@ grep -q '"pane":"MainMenu","popup":null' "$work/menu-out" || { echo "the script 
 for pane in garage stages settings; do
   "$png_content" "$work/$pane.png" || { echo "the $pane pane shows nothing"; exit 1; }
 done
+if [[ -n "$png_pixel" ]]; then
+  # The map opens at its left end on stage 1: its picked pin is blue, the next one grey with its lock, and
+  # the land around them the suburbs' green.
+  mapfile -t px < <("$png_pixel" "$work/stages.png" 232 327 343 286 100 400 60 150)
+  read -r r g b <<<"${px[0]}"
+  (( b > r + 60 && b > g + 40 )) || { echo "stage 1's pin is not blue: ${px[0]}"; exit 1; }
+  read -r r g b <<<"${px[1]}"
+  (( r > 90 && r < 160 && (r - g) * (r - g) < 144 && (g - b) * (g - b) < 144 )) || { echo "stage 2's pin is not a grey lock: ${px[1]}"; exit 1; }
+  green=0
+  for p in "${px[2]}" "${px[3]}"; do
+    read -r r g b <<<"$p"
+    (( g > r + 20 && g > b + 20 )) && green=$((green + 1))
+  done
+  (( green > 0 )) || { echo "no green land around the first stages: ${px[2]} / ${px[3]}"; exit 1; }
+fi
 
 # The shop pane with the store's confirmation sheet over it; Cancel closes the sheet and buys nothing.
 cat >"$work/shop.txt" <<SCRIPT

@@ -3,7 +3,7 @@
 void MapScreen::OnEnable() {
     if (engine::Camera* camera = menuCamera.Get()) {
         menuClear_ = camera->Clear();
-        camera->SetClear(engine::Camera::ClearFlags::Depth);
+        camera->SetClear(engine::Camera::ClearFlags::Nothing);
     }
     if (backdrop) backdrop->SetActive(false);
 }
