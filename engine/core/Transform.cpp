@@ -21,9 +21,11 @@ float WrapDegrees(float degrees) {
 }  // namespace
 
 void Transform::Invalidate() {
-    // A stale matrix has stale matrices below it, so the walk stops at the first one already stale.
-    if (worldStale_) return;
+    // A stale matrix has stale matrices below it, and a transform stamped since the last stamp was taken
+    // has every transform below it stamped as well, so the walk stops at the first one that is both.
+    if (worldStale_ && changed_ == changeEpoch_) return;
     worldStale_ = true;
+    changed_ = changeEpoch_;
     for (Transform* child : children_)
         child->Invalidate();
 }
