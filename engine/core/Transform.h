@@ -67,10 +67,10 @@ public:
     bool IsChildOf(const Transform& other) const;
 
     // Change stamps, for readers that keep what they worked out from a placement: take a stamp before
-    // reading, and the placement may have changed since exactly when ChangedSince(stamp) is true (a change
-    // of this transform's own values or of any transform above it, or a new parent).
+    // reading; the placement may have changed since when ChangedSince(stamp) is true (a change of the
+    // values of this transform or of one above it, or a new parent), and has not otherwise.
     static std::uint64_t TakeChangeStamp() { return ++changeEpoch_; }
-    bool ChangedSince(std::uint64_t stamp) const { return changed_ >= stamp; }
+    bool ChangedSince(std::uint64_t stamp) const;
 
     static glm::quat QuatFromEuler(const glm::vec3& degrees);
     static glm::vec3 EulerFromQuat(const glm::quat& rotation);
@@ -81,6 +81,8 @@ private:
     void DetachAll();
     // The world matrix, kept until this transform or one above it changes.
     const glm::mat4& World() const;
+    // Own values or parent changed: stamps this transform and marks the matrices from here down stale.
+    void Changed();
     void Invalidate();
 
     Object& object_;
