@@ -6,7 +6,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 game="${1:-$here/../build/release/bin/kolvo-drive}"
-line="$("$here/../tests/app/long_ride_test.sh" "$game" 23400)"
+line="$("$here/../tests/app/long_ride_test.sh" "$game" 23400)" || { echo "$line"; exit 1; }
 echo "$line"
 field() { sed -E "s/.*\"$1\":\"?([^,\"}]*).*/\1/" <<<"$2"; }
 awk -v d="$(field distance "$line")" -v s="$(field simSeconds "$line")" -v w="$(field wallSeconds "$line")" \

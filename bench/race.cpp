@@ -1,12 +1,9 @@
 // How fast a race runs headless with the whole game's logic: a 90-second time challenge at 60 frames a second
-// (goal: at least 3,000 simulated seconds per wall second), one race frame with 14 traffic cars on the road
-// (goal: at most 5 microseconds), and the memory of a ten-hour free ride (goal: flat from hour 1 to hour 10).
+// (goal: at least 3,000 simulated seconds per wall second), and one race frame with 14 traffic cars on the
+// road (goal: at most 5 microseconds). bench/long_ride.sh and bench/ride_memory.sh time whole rides.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -147,54 +144,5 @@ void BM_RaceFrameWith14TrafficCars(benchmark::State& state) {
     state.counters["trafficCars"] = kTrafficCars;
 }
 BENCHMARK(BM_RaceFrameWith14TrafficCars)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-// Resident memory of this process now and at its peak, in kilobytes (0 where /proc cannot tell).
-struct Memory {
-    long residentKb = 0;
-    long peakKb = 0;
-};
-Memory ReadMemory() {
-    Memory memory;
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) memory.residentKb = std::atol(line.c_str() + 6);
-        if (line.rfind("VmHWM:", 0) == 0) memory.peakKb = std::atol(line.c_str() + 6);
-    }
-    return memory;
-}
-
-// Ten simulated hours of free ride: the memory after the first hour and after the tenth should be the same
-// (nothing grows with the length of a ride), and the car stays near the origin all along.
-void BM_FreeRide10HoursMemory(benchmark::State& state) {
-    Session& session = Game();
-    constexpr long kFramesPerHour = static_cast<long>(3600.0 / engine::Engine::DefaultFrameSeconds + 0.5);
-    for (auto _ : state) {
-        if (!session.StartRace(Global::free_mode)) {
-            state.SkipWithError("the race scene did not load");
-            return;
-        }
-        GameController& race = *GameController::instance;
-        Memory hour1;
-        double maxX = 0.0;
-        long frame = 0;
-        for (int hour = 1; hour <= 10; ++hour) {
-            for (long end = frame + kFramesPerHour; frame < end; ++frame) {
-                session.Frame(static_cast<int>(frame));
-                if (const PlayerCarControl* car = race.playerObj.Get())
-                    maxX = std::max(maxX, static_cast<double>(car->GetTransform().Position().x));
-            }
-            if (hour == 1) hour1 = ReadMemory();
-        }
-        const Memory hour10 = ReadMemory();
-        state.counters["rssHour1MB"] = static_cast<double>(hour1.residentKb) / 1024.0;
-        state.counters["rssHour10MB"] = static_cast<double>(hour10.residentKb) / 1024.0;
-        state.counters["peakHour1MB"] = static_cast<double>(hour1.peakKb) / 1024.0;
-        state.counters["peakHour10MB"] = static_cast<double>(hour10.peakKb) / 1024.0;
-        state.counters["maxX"] = maxX;
-        state.counters["distanceKm"] = race.distanceTravelled / 1000.0;
-    }
-}
-BENCHMARK(BM_FreeRide10HoursMemory)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -16,8 +16,7 @@ fail() {
 line="$("$game" --headless --data-dir "$data/ride" --race free_mode --seed 7 --seconds "$seconds" | tail -n 1)"
 [[ "$line" =~ ^\{\"mode\":\"free_mode\".*\"wallSeconds\":[0-9.]+\}$ ]] || fail "not a result line" "$line"
 [[ "$(field end "$line")" == seconds ]] || fail "the ride did not run its time" "$line"
-awk -v s="$(field simSeconds "$line")" -v want="$seconds" 'BEGIN { exit !(s == want) }' ||
-  fail "the ride did not run $seconds seconds" "$line"
+[[ "$(field frames "$line")" == $((seconds * 60)) ]] || fail "the ride did not run $seconds seconds" "$line"
 # Far enough (in metres of 1.33 world units) to have moved the world back several times...
 awk -v d="$(field distance "$line")" 'BEGIN { exit !(d * 1.33 > 3 * 4096) }' ||
   fail "the ride was too short to recentre" "$line"
