@@ -20,7 +20,7 @@ constexpr float kSmallText = 0.42f;
 constexpr float kColliderDepth = 10.0f;
 // In front of the controls and the overlays, where the pause window stands.
 constexpr float kWindowDepth = -12.0f;
-constexpr float kSwitchX = -70.0f;
+constexpr float kSwitchX = -110.0f;
 constexpr float kBarX = 320.0f;
 constexpr float kBarWidth = 180.0f;
 
@@ -62,7 +62,7 @@ engine::Object& Button(engine::Object& parent, const std::string& name, const gl
 engine::TextMesh& SwitchRow(engine::Object& pane, const std::string& name, const std::string& captionId,
                             float y, GameOptionController& options, const std::string& method) {
     engine::Object& row = Child(pane, name, {0.0f, y, 0.0f});
-    Caption(row, "Caption", captionId, {-410.0f, 0.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
+    Caption(row, "Caption", captionId, {-450.0f, 0.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
     engine::Object& toggle = Button(row, "Toggle", {kSwitchX, 0.0f}, {200.0f, 56.0f}, "", options, method);
     return *toggle.GetComponentInChildren<engine::TextMesh>(true);
 }
@@ -71,7 +71,7 @@ engine::TextMesh& SwitchRow(engine::Object& pane, const std::string& name, const
 Slider& SliderRow(engine::Object& pane, const std::string& name, const std::string& captionId, float y,
                   Slider::SliderMode mode) {
     engine::Object& row = Child(pane, name, {0.0f, y, 0.0f});
-    Caption(row, "Caption", captionId, {90.0f, 0.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
+    Caption(row, "Caption", captionId, {40.0f, 0.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
     auto& slider = row.AddComponent<Slider>();
     slider.sliderMode = mode;
     slider.sliderBar =
@@ -92,11 +92,10 @@ Slider& SliderRow(engine::Object& pane, const std::string& name, const std::stri
 void BuildRaceOptions(GameInterface& display) {
     engine::Object* pause = display.pauseWindow.Get();
     if (!pause) return;
-    Button(*pause, "OptionsButton", {0.0f, -150.0f}, {150.0f, 70.0f}, "menu_settings", display,
-           "OpenOptions");
+    Button(*pause, "OptionsButton", {0.0f, 30.0f}, {240.0f, 60.0f}, "menu_settings", display, "OpenOptions");
 
     engine::Object& pane = Child(display.GetObject(), "OptionWindow", {0.0f, 0.0f, kWindowDepth});
-    AddQuad(pane, "Panel", {960.0f, 560.0f}, {0.0f, 0.0f, 1.0f}, BlendedMaterial(kPanel));
+    AddQuad(pane, "Panel", {1000.0f, 560.0f}, {0.0f, 0.0f, 1.0f}, BlendedMaterial(kPanel));
     Caption(pane, "Title", "menu_settings", {0.0f, 230.0f}, kText * 1.2f);
     auto& options = pane.AddComponent<GameOptionController>();
     options.colorOn = kOn;
