@@ -95,8 +95,10 @@ struct SceneRenderer::Look {
     glm::vec3 specular{0.0f};
     glm::vec3 emission{0.0f};
     bool lit = false;
-    // Lit with a highlight, from the material or the mesh's own vertices.
+    // Lit with a highlight, from the material or the mesh's own vertices: per pixel (shiny) or, for a
+    // vertex-lit material, per vertex (sheen).
     bool shiny = false;
+    bool sheen = false;
 };
 
 struct SceneRenderer::Item {
@@ -438,7 +440,10 @@ SceneRenderer::Look SceneRenderer::LookOf(const Material& material, const Frame&
     }
     if (material.HasProperty("_EmissionColor"))
         look.emission = glm::vec3(material.GetColor("_EmissionColor"));
-    look.shiny = look.lit && (shinyMesh || look.specular != glm::vec3(0.0f));
+    const bool highlight = look.lit && (shinyMesh || look.specular != glm::vec3(0.0f));
+    const bool vertexLit = Contains(shader, "VertexLit");
+    look.shiny = highlight && !vertexLit;
+    look.sheen = highlight && vertexLit;
     return look;
 }
 
@@ -447,6 +452,7 @@ unsigned SceneRenderer::FeaturesOf(const Look& look, bool opaque, bool coverage)
     unsigned features = 0;
     if (look.lit) features |= F::Lit;
     if (look.shiny) features |= F::Specular;
+    if (look.sheen) features |= F::Sheen;
     if (look.texture) features |= coverage ? F::CoverageTexture : F::ColorTexture;
     if (look.decal) features |= F::Decal;
     // Only an opaque surface with a fill needs pixels cut away; everything else keeps the early depth test.
@@ -501,10 +507,12 @@ void SceneRenderer::Merge(const Item& item) {
     const Look& look = item.look;
     auto batch = std::find_if(batches_.begin(), batches_.end(),
                               [&](const Batch& b) {
-                           return b.texture == look.texture && b.lit == look.lit && b.shiny == look.shiny;
+                           return b.texture == look.texture && b.lit == look.lit && b.shiny == look.shiny &&
+                                  b.sheen == look.sheen;
                        });
     if (batch == batches_.end()) {
-        batches_.push_back({look.texture, look.lit, look.shiny, {}, {}, std::make_unique<GpuMeshRing>()});
+        batches_.push_back(
+            {look.texture, look.lit, look.shiny, look.sheen, {}, {}, std::make_unique<GpuMeshRing>()});
         batch = batches_.end() - 1;
     }
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
@@ -533,6 +541,7 @@ void SceneRenderer::DrawBatches() {
         plain.texture = batch.texture;
         plain.lit = batch.lit;
         plain.shiny = batch.shiny;
+        plain.sheen = batch.sheen;
         const SurfaceShader* shader = shaders_.Use(FeaturesOf(plain, true, false));
         if (!shader) continue;
         const GpuMesh& mesh = batch.meshes->Fill(batch.vertices, batch.indices);

@@ -73,6 +73,7 @@ private:
         GLuint texture = 0;
         bool lit = false;
         bool shiny = false;
+        bool sheen = false;
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
         std::unique_ptr<GpuMeshRing> meshes;

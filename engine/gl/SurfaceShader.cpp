@@ -17,20 +17,32 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
+uniform vec4 uColor;
+uniform vec3 uEmission;
 uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec4 uSpecular;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+uniform vec2 uBend;
+uniform vec3 uBendOrigin;
+uniform vec3 uBendForward;
+uniform vec3 uBendRight;
+#ifdef FOLDED
+out vec4 vColor;
+#else
 out vec4 vTint;
 out vec3 vEmission;
+out vec3 vLight;
+out float vFog;
+#endif
 #if defined(TEXTURED) || defined(DECAL)
 out vec2 vUv;
 #endif
 #if defined(CUTS) || defined(FADES) || defined(DECAL)
 out vec2 vRawUv;
-#endif
-#ifdef LIT
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-out vec3 vLight;
 #endif
 #if defined(SPECULAR) || defined(NIGHT)
 out vec3 vWorld;
@@ -39,16 +51,10 @@ out vec3 vNormal;
 #ifdef SPECULAR
 out vec3 vSpecular;
 #endif
-#ifdef FOG
-uniform vec2 uFog;
-out float vFog;
+#if defined(FOLDED) && defined(NIGHT)
+out vec3 vBase;
 #endif
-#ifdef BEND
-uniform vec2 uBend;
-uniform vec3 uBendOrigin;
-uniform vec3 uBendForward;
-uniform vec3 uBendRight;
-#endif
+SHINE
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
 #ifdef BEND
@@ -58,90 +64,117 @@ void main() {
     float k = s * s / (1.0 + s * s / 9.0);
     world.xyz += uBendRight * (uBend.x * k) + vec3(0.0, uBend.y * k, 0.0);
 #endif
-    vTint = aTint;
-    vEmission = aEmission;
+    vec4 base = uColor * aTint;
+    vec3 light = vec3(1.0);
+    vec3 emission = uEmission + aEmission;
+#ifdef LIT
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 toLight = -normalize(uSunDirection);
+    light = uAmbient + uSunColor * max(dot(n, toLight), 0.0);
+#ifdef SHEEN
+    vec3 toEye = normalize(uCameraPosition - world.xyz);
+    emission += (uSpecular.rgb + aSpecular) * Shine(max(dot(n, normalize(toLight + toEye)), 0.0)) * uSunColor;
+#endif
+#endif
+    float fog = 0.0;
+#ifdef FOG
+    fog = clamp((distance(world.xyz, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    fog *= fog;
+#endif
+#ifdef FOLDED
+    vColor = vec4(mix(base.rgb * light + emission, uFogColor, fog), base.a);
+#ifdef NIGHT
+    vBase = base.rgb * (1.0 - fog);
+#endif
+#else
+    vTint = base;
+    vEmission = emission;
+    vLight = light;
+    vFog = fog;
+#endif
 #if defined(TEXTURED) || defined(DECAL)
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
 #if defined(CUTS) || defined(FADES) || defined(DECAL)
     vRawUv = aUv;
 #endif
-#ifdef LIT
-    vec3 n = normalize(uNormalMatrix * aNormal);
-    vLight = uAmbient + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
-#endif
 #if defined(SPECULAR) || defined(NIGHT)
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
 #endif
 #ifdef SPECULAR
-    vSpecular = aSpecular;
-#endif
-#ifdef FOG
-    float f = clamp((distance(world.xyz, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    vFog = f * f;
+    vSpecular = uSpecular.rgb + aSpecular;
 #endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 constexpr const char* kFragment = R"(
-in vec4 vTint;
-in vec3 vEmission;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-out vec4 fragColor;
-#if defined(TEXTURED) || defined(DECAL)
-in vec2 vUv;
-uniform sampler2D uMainTex;
-#endif
-#if defined(CUTS) || defined(FADES) || defined(DECAL)
-in vec2 vRawUv;
-#endif
-#if defined(CUTS) || defined(FADES)
-uniform vec2 uFill;
-#endif
-#ifdef DECAL
-uniform sampler2D uDecalTex;
-uniform vec4 uDecalColor;
-#endif
-#ifdef LIT
-in vec3 vLight;
+uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-#endif
-#if defined(SPECULAR) || defined(NIGHT)
-in vec3 vWorld;
-in vec3 vNormal;
-uniform vec3 uCameraPosition;
-#endif
-#ifdef SPECULAR
-in vec3 vSpecular;
-uniform vec4 uSpecular;
-#endif
-#ifdef NIGHT
+uniform vec2 uFill;
+uniform sampler2D uMainTex;
+uniform sampler2D uDecalTex;
+uniform vec4 uDecalColor;
 uniform vec3 uLampPosition;
 uniform vec3 uLampDirection;
 uniform float uLampCos;
 uniform float uLampRange;
-#endif
-#ifdef FOG
-in float vFog;
 uniform vec3 uFogColor;
+out vec4 fragColor;
+#ifdef FOLDED
+in vec4 vColor;
+#else
+in vec4 vTint;
+in vec3 vEmission;
+in vec3 vLight;
+in float vFog;
 #endif
-// x to the 32nd, by squaring.
-float Shine(float x) {
-    x *= x;
-    x *= x;
-    x *= x;
-    x *= x;
-    return x * x;
+#if defined(TEXTURED) || defined(DECAL)
+in vec2 vUv;
+#endif
+#if defined(CUTS) || defined(FADES) || defined(DECAL)
+in vec2 vRawUv;
+#endif
+#if defined(SPECULAR) || defined(NIGHT)
+in vec3 vWorld;
+in vec3 vNormal;
+#endif
+#ifdef SPECULAR
+in vec3 vSpecular;
+#endif
+#if defined(FOLDED) && defined(NIGHT)
+in vec3 vBase;
+#endif
+SHINE
+#ifdef NIGHT
+// How strongly the headlights light a point, 0 outside their cone and reach; `dir` is from the lamp to it.
+float Lamp(vec3 world, out vec3 dir) {
+    vec3 ray = world - uLampPosition;
+    float d = max(length(ray), 0.001);
+    dir = ray / d;
+    float cone = smoothstep(uLampCos, mix(uLampCos, 1.0, 0.35), dot(dir, uLampDirection));
+    float reach = clamp(1.0 - d / uLampRange, 0.0, 1.0);
+    return cone * reach * reach * 2.2;
 }
+const vec3 kLampColor = vec3(1.0, 0.95, 0.82);
+#endif
 void main() {
+#ifdef FOLDED
+    vec3 color = vColor.rgb;
+#ifdef NIGHT
+    vec3 n = normalize(vNormal);
+    vec3 dir;
+    float lamp = Lamp(vWorld, dir);
+    color += vBase * kLampColor * lamp * (0.35 + 0.65 * max(dot(n, -dir), 0.0));
+#endif
+    fragColor = vec4(color, vColor.a);
+#else
 #ifdef CUTS
     if (vRawUv.x < uFill.x || vRawUv.x > uFill.y) discard;
 #endif
-    vec4 base = uColor * vTint;
+    vec4 base = vTint;
     // Images are stored from their top row; texture coordinates count from the bottom.
 #ifdef COLOR_TEXTURE
     base *= texture(uMainTex, vec2(vUv.x, 1.0 - vUv.y));
@@ -159,37 +192,36 @@ void main() {
 #ifdef FADES
     if (vRawUv.x < uFill.x || vRawUv.x > uFill.y) base.a = 0.0;
 #endif
-    vec3 color = base.rgb;
-#ifdef LIT
     vec3 light = vLight;
-    vec3 highlight = vec3(0.0);
+    vec3 highlight = vEmission;
 #if defined(SPECULAR) || defined(NIGHT)
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPosition - vWorld);
 #endif
 #ifdef SPECULAR
-    vec3 specular = uSpecular.rgb + vSpecular;
-    highlight = specular * Shine(max(dot(n, normalize(toEye - normalize(uSunDirection))), 0.0)) * uSunColor;
+    highlight += vSpecular * Shine(max(dot(n, normalize(toEye - normalize(uSunDirection))), 0.0)) * uSunColor;
 #endif
 #ifdef NIGHT
-    vec3 ray = vWorld - uLampPosition;
-    float d = max(length(ray), 0.001);
-    vec3 dir = ray / d;
-    float cone = smoothstep(uLampCos, mix(uLampCos, 1.0, 0.35), dot(dir, uLampDirection));
-    float reach = clamp(1.0 - d / uLampRange, 0.0, 1.0);
-    float lamp = cone * reach * reach * 2.2;
-    light += vec3(1.0, 0.95, 0.82) * lamp * (0.35 + 0.65 * max(dot(n, -dir), 0.0));
+    vec3 dir;
+    float lamp = Lamp(vWorld, dir);
+    light += kLampColor * lamp * (0.35 + 0.65 * max(dot(n, -dir), 0.0));
 #ifdef SPECULAR
-    highlight += specular * lamp * Shine(max(dot(n, normalize(toEye - dir)), 0.0));
+    highlight += vSpecular * lamp * Shine(max(dot(n, normalize(toEye - dir)), 0.0));
 #endif
 #endif
-    color = color * light + highlight;
+    fragColor = vec4(mix(base.rgb * light + highlight, uFogColor, vFog), base.a);
 #endif
-    color += uEmission + vEmission;
-#ifdef FOG
-    color = mix(color, uFogColor, vFog);
-#endif
-    fragColor = vec4(color, base.a);
+}
+)";
+
+constexpr const char* kShine = R"(
+// x to the 32nd, by squaring.
+float Shine(float x) {
+    x *= x;
+    x *= x;
+    x *= x;
+    x *= x;
+    return x * x;
 }
 )";
 
@@ -209,14 +241,24 @@ std::string Defines(unsigned features) {
     define(F::Night, "NIGHT");
     define(F::Fog, "FOG");
     define(F::Bend, "BEND");
+    define(F::Sheen, "SHEEN");
     if (features & (F::ColorTexture | F::CoverageTexture)) defines += "#define TEXTURED 1\n";
+    // Everything but the headlights is worked out per vertex and carried to the pixels as one colour.
+    if (!(features & (F::ColorTexture | F::CoverageTexture | F::Decal | F::Specular | F::Cuts | F::Fades)))
+        defines += "#define FOLDED 1\n";
     return defines;
+}
+
+// The variant's defines, then the stage's code with the shared functions in place of SHINE.
+std::string Source(unsigned features, std::string code) {
+    code.replace(code.find("SHINE"), 5, kShine);
+    return Defines(features) + code;
 }
 
 }  // namespace
 
 SurfaceShader::SurfaceShader(unsigned features)
-    : features_(features), program_(Defines(features) + kVertex, Defines(features) + kFragment) {
+    : features_(features), program_(Source(features, kVertex), Source(features, kFragment)) {
     if (!program_.Ok()) return;
     auto at = [this](const char* name) { return program_.Location(name); };
     at_ = {at("uModel"),        at("uViewProjection"), at("uNormalMatrix"), at("uUvTransform"),

@@ -1,8 +1,9 @@
 #pragma once
 // The shader every surface is drawn with (meshes, 3D texts, sprites and canvas elements), built as one
 // variant per set of features a draw needs: a software renderer runs every branch of a shader for every
-// pixel, so a surface pays only for what it uses. Lit surfaces take the sun and ambient per vertex (the
-// meshes are flat-faced and low-poly), highlights and the night headlights per pixel.
+// pixel, so a surface pays only for what it uses. The sun, ambient, sheen and fog are worked out per vertex
+// (the meshes are flat-faced and low-poly); textures, decals, cuts, highlights and the night headlights per
+// pixel.
 #include <string>
 
 #include "engine/gl/Program.h"
@@ -17,7 +18,9 @@ public:
         // Pixels outside the fill turn clear (blended surfaces).
         Fades = 1u << 1,
         Lit = 1u << 2,
+        // A highlight per pixel (paint), or a sheen per vertex (scenery).
         Specular = 1u << 3,
+        Sheen = 1u << 10,
         ColorTexture = 1u << 4,
         // The texture's red channel is the coverage of a glyph.
         CoverageTexture = 1u << 5,
