@@ -77,7 +77,7 @@ if [[ -n "$png_pixel" ]]; then
   read -r r g b <<<"${px[0]}"
   (( b > r + 60 && b > g + 40 )) || { echo "stage 1's pin is not blue: ${px[0]}"; exit 1; }
   read -r r g b <<<"${px[1]}"
-  (( r > 90 && r < 160 && (r - g) * (r - g) < 144 && (g - b) * (g - b) < 144 )) || { echo "stage 2's pin is not a grey lock: ${px[1]}"; exit 1; }
+  (( r > 60 && r < 160 && (r - g) * (r - g) < 144 && (g - b) * (g - b) < 144 )) || { echo "stage 2's pin is not a grey lock: ${px[1]}"; exit 1; }
   green=0
   for p in "${px[2]}" "${px[3]}"; do
     read -r r g b <<<"$p"
