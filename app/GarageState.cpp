@@ -1,6 +1,7 @@
-// The script's `state` fields of the garage, the daily bonus and the settings.
+// The script's `state` fields of the garage, the car in the race, the daily bonus and the settings.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "app/ScriptState.h"
@@ -8,6 +9,8 @@
 #include "game/data/CarsData.h"
 #include "game/frame/PrefKeyNames.h"
 #include "game/menus/daily/DailyBonusControllerNew.h"
+#include "game/race/GameController.h"
+#include "game/race/PlayerCarControl.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -42,6 +45,32 @@ std::string Car() {
            Member("decal", ScriptState::Number(car.decal)) + "}";
 }
 
+// "#rrggbb".
+std::string Hex(const engine::Color& color) {
+    const auto channel = [](float value) {
+        return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(color.r), channel(color.g), channel(color.b));
+    return text;
+}
+
+// The player's car of the race running or loading, as the race built it from the saved car: the catalogue
+// index, its top speed (km/h, the last gear's), and the paint and decal picture its body shows.
+std::string RaceCar() {
+    const GameController* race = GameController::instance;
+    const PlayerCarControl* car = race ? race->playerObj.Get() : nullptr;
+    if (!car) return "null";
+    const engine::MeshRenderer* body =
+        car->bodyRenderers.empty() ? nullptr : car->bodyRenderers.front().Get();
+    const engine::Material* material = body ? body->SharedMaterial() : nullptr;
+    const auto decal = material ? material->GetTexture("_DecalTex") : nullptr;
+    return "{" + Member("index", ScriptState::Number(PlayerCarControl::carID)) + "," +
+           Member("maxSpeed", ScriptState::Number(std::lround(car->MaxSpeed()))) + "," +
+           Member("paint", material ? ScriptState::Text(Hex(material->GetColor("_Color"))) : "null") + "," +
+           Member("decal", ScriptState::TextOrNull(decal ? decal->name : std::string())) + "}";
+}
+
 std::string Daily() {
     return "{" + Member("day", ScriptState::Number(Prefs().GetInt(Keys::dailyRewardCount, 0))) + "," +
            Member("combo", ScriptState::Number(Prefs().GetInt(Keys::dailyComboCount, 0))) + "," +
@@ -61,6 +90,7 @@ std::string Settings() {
 
 const ScriptStateField car("car", Car);
 const ScriptStateField daily("daily", Daily);
+const ScriptStateField raceCar("raceCar", RaceCar);
 const ScriptStateField settings("settings", Settings);
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/race/CarBodies.h"
 #include "content/race/CarParts.h"
+#include "content/race/PlayerCarTemplates.h"
 #include "content/race/RaceLook.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
@@ -13,28 +15,27 @@ namespace content {
 
 namespace {
 
-engine::PrefabRef MakeGarageCar(const CarsData::CarData& car) {
+// The race car's body, in the car's first paint: the paint mesh carries the texture coordinates its decal
+// is drawn with, so the showroom shows paint and decal as the race will.
+engine::PrefabRef MakeGarageCar(const CarsData::CarData& car, std::size_t index) {
     const engine::Color paint = car.paintColors.empty() ? engine::Color(0.8f, 0.8f, 0.8f, 1.0f)
                                                         : engine::Color(car.paintColors.front());
-    return engine::MakePrefab("Garage/" + car.name, [paint](engine::Object& root) {
-        const CarShape shape;
-        const float w = shape.width;
-        const float h = shape.height;
-        const float l = shape.length;
+    const CarShape shape = PlayerCarShape(index);
+    // Built once per car: every visit to the garage shares the meshes.
+    const CarBody meshes = BuildCarBody(shape, BodyStyle::Car);
+    return engine::MakePrefab("Garage/" + car.name, [paint, shape, meshes](engine::Object& root) {
         auto& model = root.AddComponent<GarageCar>();
-        const float clearance = shape.wheelRadius * 0.6f;
-        const float lower = h * 0.45f;
-        model.renderer = &AddBox(root, "Chassis", {w, lower, l}, {0.0f, clearance + lower * 0.5f, 0.0f},
-                                 LitMaterial(paint));
-        const float cabin = h - clearance - lower;
-        AddBox(root, "Cabin", {w * 0.84f, cabin, l * 0.46f},
-               {0.0f, clearance + lower + cabin * 0.5f, -l * 0.06f},
-               LitMaterial({0.12f, 0.16f, 0.22f, 1.0f}));
-        const float lampY = clearance + lower * 0.7f;
-        AddBox(root, "Headlights", {w * 0.8f, 0.16f, 0.06f}, {0.0f, lampY, l * 0.5f},
-               FlatMaterial({1.0f, 0.97f, 0.85f, 1.0f}));
-        AddBox(root, "TailLights", {w * 0.8f, 0.14f, 0.06f}, {0.0f, lampY, -l * 0.5f},
-               FlatMaterial({0.8f, 0.05f, 0.05f, 1.0f}));
+        const auto part = [&root](const std::string& name, const std::shared_ptr<engine::Mesh>& mesh,
+                                  std::shared_ptr<engine::Material> material) -> engine::MeshRenderer& {
+            auto& renderer = Child(root, name).AddComponent<engine::MeshRenderer>();
+            renderer.SetMesh(mesh);
+            renderer.SetSharedMaterial(std::move(material));
+            return renderer;
+        };
+        model.renderer = &part("Paint", meshes.paint, LitMaterial(paint));
+        part("Glass", meshes.glass, LitMaterial({0.12f, 0.16f, 0.22f, 1.0f}));
+        part("Trim", meshes.trim, LitMaterial(engine::Color(1.0f)));
+        part("Lamps", meshes.lamps, FlatMaterial(engine::Color(1.0f)));
         const auto tyre = LitMaterial({0.06f, 0.06f, 0.06f, 1.0f});
         const char* names[] = {"Wheel_L", "Wheel_R", "Wheel_BL", "Wheel_BR"};
         for (std::size_t i = 0; i < 4; ++i) {
@@ -52,7 +53,7 @@ void RegisterGarageCars() {
     const auto catalogue = CarCatalogue::Cars();
     // The last definition is the daily race's police car, which the garage never shows.
     for (std::size_t i = 0; i + 1 < catalogue.size(); ++i)
-        engine::Resources::RegisterTemplate("Garage/" + catalogue[i]->name, MakeGarageCar(*catalogue[i]));
+        engine::Resources::RegisterTemplate("Garage/" + catalogue[i]->name, MakeGarageCar(*catalogue[i], i));
 }
 
 }  // namespace content

@@ -294,6 +294,11 @@ std::string PlayerCarPath(const std::string& carName) {
     return "Player/" + carName;
 }
 
+CarShape PlayerCarShape(std::size_t index) {
+    const std::vector<AuthoredCar>& authored = AuthoredCars();
+    return authored[std::min(index, authored.size() - 1)].shape;
+}
+
 void RegisterPlayerCars() {
     const auto catalogue = CarCatalogue::Cars();
     const std::vector<AuthoredCar>& authored = AuthoredCars();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Menu scripts run headless: the first launch's prompts, the hub's panes and back key, a race started from the
-# menu, and a line that cannot run stopping the script with status 2 and naming the line.
+# menu, the daily bonus, a story stage, the garage's purchases kept across launches, and a line that cannot
+# run stopping the script with status 2 and naming the line.
 set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
@@ -125,6 +126,41 @@ SCRIPT
 "$game" --headless --data-dir "$work/data" --script "$work/stage.txt" >"$work/stage.out"
 mapfile -t lines <"$work/stage.out"
 expect "stage raced" "$(field scene "${lines[0]}")$(field fuel "${lines[0]}")" '"Hawaii_Final"13'
+
+# The garage: the second car bought with soft currency from a pack (and not sold twice), a speed level and a
+# paint for it, each seen in the saved car and in the next race's car, and all of it kept for the next launch.
+garage() {  # garage SCRIPT-TEXT: the state lines of a launch on the garage's data
+  printf '%s\n' "$1" >"$work/garage.txt"
+  "$game" --headless --data-dir "$work/garage" --clock 2026-03-02T10:00 --store approve --script "$work/garage.txt"
+}
+mapfile -t lines < <(garage $'tap LanguageOK\ntap Shop\ntap Soft1\nframes 40\ntap ButtonBack
+tap Play\ntap NextCar\nstate\ntap BuyCar\ntap BuyConfirm\nstate
+tap Race\ntap Endless\ntap OneWay\ntap StartRace\ntap StartWithControls\nframes 30\nstate')
+expect "the second car shown" "$(field soft "${lines[0]}")$(field ownedCars "${lines[0]}")" '10000[0]'
+expect "the second car bought" "$(field soft "${lines[1]}")$(field ownedCars "${lines[1]}")" '5000[0,1]'
+race_car="$(object raceCar "${lines[2]}")"
+expect "raced in the new car" "$(field index "$race_car")$(field paint "$race_car")$(field decal "$race_car")" \
+  '1"#1f4e79""Decals/stripes"'
+speed_before="$(field maxSpeed "$race_car")"
+mapfile -t lines < <(garage $'wait 6\ntap Day0\ntap NotNow\ntap Play\nstate\ntap SpeedUpgrade\ntap BuyConfirm\nstate
+tap TabColors\ntap Color1\ntap Color1\ntap BuyConfirm\nstate
+tap Race\ntap Endless\ntap OneWay\ntap StartRace\nframes 30\nstate')
+expect "the garage opens on the car raced" "$(object car "${lines[0]}")" \
+  '{"index":1,"name":"Pellix Kestrel","speed":0,"lives":0,"extraTime":0,"paint":0,"decal":0}'
+expect "a speed level for 400" "$(field soft "${lines[1]}")$(field speed "$(object car "${lines[1]}")")" '51001'
+expect "a paint for 300" "$(field soft "${lines[2]}")$(field paint "$(object car "${lines[2]}")")" '48001'
+race_car="$(object raceCar "${lines[3]}")"
+(( $(field maxSpeed "$race_car") > speed_before )) ||
+  { echo "the next race's top speed did not rise: $speed_before, then $race_car"; exit 1; }
+expect "the race car in the bought paint" "$(field paint "$race_car")" '"#e8e8e8"'
+mapfile -t lines < <(garage $'wait 6\nstate')
+expect "kept after a restart" "$(field soft "${lines[0]}")$(field ownedCars "${lines[0]}")$(object car "${lines[0]}")" \
+  '4800[0,1]{"index":1,"name":"Pellix Kestrel","speed":1,"lives":0,"extraTime":0,"paint":1,"decal":0}'
+set +e
+garage $'wait 6\ntap Play\ntap BuyCar' >/dev/null 2>"$work/garage.err"
+status=$?
+set -e
+expect "an owned car offers no purchase" "$status" 2
 
 check_refused() {  # check_refused WHAT SCRIPT-TEXT LINE-NUMBER
   printf '%s\n' "$2" >"$work/bad.txt"
