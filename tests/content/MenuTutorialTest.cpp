@@ -109,7 +109,6 @@ TEST_F(MenuTutorialTest, TheFirstLaunchLeadsFromTheMainMenuToTheFirstStage) {
     engine.Run(5);
     ASSERT_EQ(Pane(), "Garage");
     EXPECT_EQ(Tutorial().ShownHint(), "handGarage");
-    EXPECT_EQ(StageController::s_currentStageID, -1);
 
     Hub().OpenModeSelect();
     engine.Run(3);
@@ -117,6 +116,7 @@ TEST_F(MenuTutorialTest, TheFirstLaunchLeadsFromTheMainMenuToTheFirstStage) {
     EXPECT_FALSE(Global::isStoryMode);
     EXPECT_EQ(MenuTutorialControler::Progress(), 0);
 
+    StageController::s_currentStageID = 5;
     Hub().paneModeSelect->GetComponent<ModeController>()->OpenStory();
     engine.Run(3);
     EXPECT_EQ(Pane(), "StageSelect");

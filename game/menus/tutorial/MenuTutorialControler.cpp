@@ -101,7 +101,6 @@ engine::Routine MenuTutorialControler::FirstPart() {
     engine::WaitUntil inGarage{[this, garage] { return CurrentPaneIs(garage); }};
     co_await inGarage;
     Show(handPlayMenu, false);
-    StageController::s_currentStageID = -1;
 
     engine::WaitUntil choosing{[this] { return OnScreen(stageMenuContent); }};
     co_await choosing;
