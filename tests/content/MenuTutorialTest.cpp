@@ -115,6 +115,17 @@ TEST_F(MenuTutorialTest, TheFirstLaunchLeadsFromTheMainMenuToTheFirstStage) {
     EXPECT_EQ(Tutorial().ShownHint(), "handStageMode");
     EXPECT_FALSE(Global::isStoryMode);
     EXPECT_EQ(MenuTutorialControler::Progress(), 0);
+    // Gone back on the way, the player finds the hands again.
+    Hub().Back();
+    engine.Run(3);
+    ASSERT_EQ(Pane(), "MainMenu");
+    EXPECT_EQ(Tutorial().ShownHint(), "handPlayMenu");
+    Hub().OpenGarage();
+    engine.Run(5);
+    EXPECT_EQ(Tutorial().ShownHint(), "handGarage");
+    Hub().OpenModeSelect();
+    engine.Run(3);
+    EXPECT_EQ(Tutorial().ShownHint(), "handStageMode");
 
     StageController::s_currentStageID = 5;
     Hub().paneModeSelect->GetComponent<ModeController>()->OpenStory();

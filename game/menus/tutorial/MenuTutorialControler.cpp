@@ -92,19 +92,18 @@ engine::Routine MenuTutorialControler::FirstPart() {
     const engine::Ref<engine::Object> mainMenu = hub->paneMainMenu;
     const engine::Ref<engine::Object> garage = hub->paneGarage;
 
+    // Each hand shows with its pane only, so the ones already followed stay up until the story is taken: a
+    // player who goes back on the way finds the hand on that pane again.
     engine::WaitUntil onMainMenu{[this, mainMenu] { return CurrentPaneIs(mainMenu); }};
     co_await onMainMenu;
     Show(handPlayMenu, true);
-    // Inside the garage pane: it shows when the garage opens.
     Show(handGarage, true);
 
     engine::WaitUntil inGarage{[this, garage] { return CurrentPaneIs(garage); }};
     co_await inGarage;
-    Show(handPlayMenu, false);
 
     engine::WaitUntil choosing{[this] { return OnScreen(stageMenuContent); }};
     co_await choosing;
-    Show(handGarage, false);
     // The endless modes are the default until the player takes the story, which the hand points at.
     if (StageMenu* stages = stageSidePanels.Get())
         stages->SelectCashMode();
@@ -114,7 +113,8 @@ engine::Routine MenuTutorialControler::FirstPart() {
 
     engine::WaitUntil story{[] { return Global::isStoryMode; }};
     co_await story;
-    Show(handStageMode, false);
+    for (const engine::Ref<engine::Object>* followed : {&handPlayMenu, &handGarage, &handStageMode})
+        Show(*followed, false);
     if (StageController* pin = pinStage0.Get()) pin->SelectStage();
     Show(handPlay, true);
     // The race follows through the stage's own start button.
