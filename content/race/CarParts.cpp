@@ -1,5 +1,7 @@
 #include "content/race/CarParts.h"
 
+#include <map>
+
 #include "content/race/CarBodies.h"
 #include "content/race/RaceLook.h"
 
@@ -9,7 +11,15 @@ engine::Object& AddWheel(engine::Object& parent, const std::string& name, const 
                          std::shared_ptr<engine::Material> tyre) {
     engine::Object& wheel = Child(parent, name, at);
     const float width = radius * 0.7f;
-    engine::MeshRenderer& mesh = AddCylinder(wheel, "Tyre", radius, width, {}, std::move(tyre));
+    // One tyre mesh per size, shared by every wheel of that size: a car built again (a race restarted, the
+    // garage paging back to a car) uploads nothing new.
+    static std::map<float, std::shared_ptr<engine::Mesh>> tyres;
+    std::shared_ptr<engine::Mesh>& shape = tyres[radius];
+    if (!shape) shape = engine::Mesh::Cylinder(radius, width, 12);
+    engine::Object& tyreObject = Child(wheel, "Tyre");
+    auto& mesh = tyreObject.AddComponent<engine::MeshRenderer>();
+    mesh.SetMesh(shape);
+    mesh.SetSharedMaterial(std::move(tyre));
     mesh.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     // A hub on either face, so that the wheel is seen to turn from both sides of the car.
     static const auto hubMaterial = FlatMaterial(engine::Color(1.0f));

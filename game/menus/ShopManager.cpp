@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,41 @@ std::string RestoredKey(const std::string& productId) {
 
 bool IsPermanent(ShopManager::PurchaseType type) {
     return type >= ShopManager::NoAds;
+}
+
+// The store's transactions granted lately, written in the same commit as what they granted. The store
+// delivers a purchase again when the game stopped before the store closed its receipt; if the grant had been
+// saved by then, the id is here and the purchase is not granted twice. The store delivers again only what
+// was pending at the last stop, so a few ids are enough.
+constexpr const char* kGrantedTransactionsKey = "grantedTransactions";
+constexpr std::size_t kGrantedTransactionsKept = 16;
+
+std::vector<std::string> GrantedTransactions() {
+    std::vector<std::string> ids;
+    const std::string stored = platform::Prefs::Current().GetString(kGrantedTransactionsKey);
+    for (std::size_t start = 0; start < stored.size();) {
+        const std::size_t end = std::min(stored.find(';', start), stored.size());
+        if (end > start) ids.push_back(stored.substr(start, end - start));
+        start = end + 1;
+    }
+    return ids;
+}
+
+bool WasGranted(const std::string& transaction) {
+    const std::vector<std::string> ids = GrantedTransactions();
+    return !transaction.empty() && std::find(ids.begin(), ids.end(), transaction) != ids.end();
+}
+
+void NoteGranted(const std::string& transaction) {
+    if (transaction.empty()) return;
+    std::vector<std::string> ids = GrantedTransactions();
+    ids.push_back(transaction);
+    const std::size_t drop =
+        ids.size() > kGrantedTransactionsKept ? ids.size() - kGrantedTransactionsKept : 0;
+    std::string stored;
+    for (std::size_t i = drop; i < ids.size(); ++i)
+        stored += (stored.empty() ? "" : ";") + ids[i];
+    platform::Prefs::Current().SetString(kGrantedTransactionsKey, stored);
 }
 
 }  // namespace
@@ -211,7 +247,12 @@ void ShopManager::OnInitializeFailed(const std::string& reason) {
 bool ShopManager::ProcessPurchase(const Product& product) {
     std::function<void()> successAction = std::move(pendingSuccessAction_);
     EndPurchase();
-    Grant(product.id(), successAction);
+    if (WasGranted(product.transactionID)) {
+        engine::Log::Info("ShopManager: " + product.id() + " was granted before the game last stopped");
+    } else {
+        Grant(product.id(), successAction);
+        NoteGranted(product.transactionID);
+    }
     platform::Prefs::Current().Save();
     UpdateMenuMoney();
     return true;

@@ -21,6 +21,9 @@ struct Product {
     bool hasReceipt = false;
     std::string localizedPriceString;
     std::string localizedTitle;
+    // The transaction being delivered to the game. A purchase left pending when the game stopped comes again
+    // with the same id, so that the game can tell one it has already granted.
+    std::string transactionID;
 
     const std::string& id() const { return definition.id; }
 };

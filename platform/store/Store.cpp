@@ -1,6 +1,7 @@
 #include "platform/store/Store.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/ImmediateUi.h"
@@ -76,7 +77,7 @@ void Store::Initialize(Listener& listener, std::vector<ProductDefinition> produc
         product.localizedTitle = entry->title.empty() ? product.definition.id : entry->title;
         products_.push_back(std::move(product));
     }
-    due_.push_back({Due::Kind::Initialized, {}, FailureReason::PurchasingUnavailable, InitializeFrames});
+    due_.push_back({Due::Kind::Initialized, {}, FailureReason::PurchasingUnavailable, InitializeFrames, {}});
 }
 
 void Store::RemoveListener(const Listener& listener) {
@@ -101,7 +102,7 @@ const Product* Store::AwaitingAnswer() const {
 }
 
 void Store::InitiatePurchase(const std::string& productId) {
-    auto fail = [&](FailureReason reason) { due_.push_back({Due::Kind::Failed, productId, reason, 1}); };
+    auto fail = [&](FailureReason reason) { due_.push_back({Due::Kind::Failed, productId, reason, 1, {}}); };
     const Product* product = Find(productId);
     const bool inFlight = !asking_.empty() || std::any_of(due_.begin(), due_.end(), [](const Due& d) {
         return d.kind == Due::Kind::Paid;
@@ -120,13 +121,14 @@ void Store::InitiatePurchase(const std::string& productId) {
 void Store::Resolve(const std::string& productId, store::Answer answer) {
     switch (answer) {
         case store::Answer::Approve:
-            due_.push_back({Due::Kind::Paid, productId, FailureReason::PurchasingUnavailable, AnswerFrames});
+            due_.push_back(
+                {Due::Kind::Paid, productId, FailureReason::PurchasingUnavailable, AnswerFrames, {}});
             break;
         case store::Answer::Cancel:
-            due_.push_back({Due::Kind::Failed, productId, FailureReason::UserCancelled, AnswerFrames});
+            due_.push_back({Due::Kind::Failed, productId, FailureReason::UserCancelled, AnswerFrames, {}});
             break;
         case store::Answer::Fail:
-            due_.push_back({Due::Kind::Failed, productId, FailureReason::PaymentDeclined, AnswerFrames});
+            due_.push_back({Due::Kind::Failed, productId, FailureReason::PaymentDeclined, AnswerFrames, {}});
             break;
         case store::Answer::Ask:
         case store::Answer::Never:
@@ -184,7 +186,8 @@ void Store::Deliver(const Due& due) {
         // Purchases paid but not granted before the game last stopped come again.
         for (const Receipts::Record& record : receipts_.Pending())
             if (Find(record.productId) != nullptr)
-                due_.push_back({Due::Kind::Paid, record.productId, FailureReason::PurchasingUnavailable, 1});
+                due_.push_back({Due::Kind::Paid, record.productId, FailureReason::PurchasingUnavailable, 1,
+                                record.transactionId});
         listener_->OnInitialized();
         return;
     }
@@ -196,12 +199,19 @@ void Store::Deliver(const Due& due) {
         return;
     }
     if (product == nullptr) return;
-    std::string transaction = "T";
-    transaction += std::to_string(nextTransaction_++);
-    receipts_.AddPending(due.productId, transaction);
+    const bool again = !due.transactionId.empty();
+    const std::string transaction = again ? due.transactionId : NewTransactionId();
+    if (!again) receipts_.AddPending(due.productId, transaction);
     if (product->definition.type == ProductType::NonConsumable) product->hasReceipt = true;
-    const Product copy = *product;
+    Product copy = *product;
+    copy.transactionID = transaction;
     if (listener_->ProcessPurchase(copy)) ConfirmPendingPurchase(due.productId);
+}
+
+std::string Store::NewTransactionId() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return "T" + std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) + "-" +
+           std::to_string(nextTransaction_++);
 }
 
 }  // namespace platform::store

@@ -87,12 +87,16 @@ private:
         std::string productId;
         FailureReason reason = FailureReason::PurchasingUnavailable;
         int framesLeft = 0;
+        // Set for a pending purchase delivered again; a new payment gets a new id.
+        std::string transactionId;
     };
 
     Product* Find(const std::string& id);
     void Resolve(const std::string& productId, store::Answer answer);
     void Deliver(const Due& due);
     void ShowSheet();
+    // Unique across runs, as the game keeps the ids it has granted.
+    std::string NewTransactionId();
 
     PriceList prices_;
     Receipts receipts_;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/Content.h"
-#include "engine/core/Resources.h"
 #include "engine/render/Images.h"
 #include "game/data/CarCatalogue.h"
 #include "game/menus/ShopRig.h"
@@ -65,7 +64,6 @@ TEST_F(GarageShowroomTest, TheShowroomCarShowsTheSavedDecalAndPreviewsTheOneBrow
 
 TEST(GarageDecalsTest, EveryDecalHasAPictureOnTheFlanksOnlyAndAnIcon) {
     engine::Images::Clear();
-    engine::Resources::ClearTemplates();
     engine::Engine engine;
     content::Register(engine);
     for (const Decal& decal : CarCatalogue::Decals()) {

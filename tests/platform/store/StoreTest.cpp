@@ -20,12 +20,14 @@ public:
     void OnInitializeFailed(const std::string& reason) override { events.push_back("init failed " + reason); }
     bool ProcessPurchase(const Product& product) override {
         events.push_back("paid " + product.id());
+        transactions.push_back(product.transactionID);
         return grant;
     }
     void OnPurchaseFailed(const Product& product, FailureReason reason) override {
         events.push_back("failed " + product.id() + " " + ToString(reason));
     }
     std::vector<std::string> events;
+    std::vector<std::string> transactions;
     bool grant = true;
 };
 
@@ -149,6 +151,14 @@ TEST_F(StoreTest, APurchaseTheGameDidNotGrantComesAgainAtTheNextStart) {
     Fresh();
     Pump(*store, 5);
     EXPECT_EQ(listener.events, std::vector<std::string>{"initialized"});
+    // The game tells a purchase it granted before it stopped by the transaction, which comes again unchanged;
+    // a later payment is another transaction, in this run or the next.
+    store->InitiatePurchase("gold");
+    Pump(*store, Store::AnswerFrames);
+    ASSERT_EQ(listener.transactions.size(), 3u);
+    EXPECT_FALSE(listener.transactions[0].empty());
+    EXPECT_EQ(listener.transactions[1], listener.transactions[0]);
+    EXPECT_NE(listener.transactions[2], listener.transactions[0]);
 }
 
 TEST_F(StoreTest, TheSheetAsksThePlayer) {
