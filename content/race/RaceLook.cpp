@@ -34,6 +34,16 @@ std::shared_ptr<engine::Material> LitMaterial(const engine::Color& color) {
     return material;
 }
 
+std::shared_ptr<engine::Material> SceneryMaterial(const engine::Color& color) {
+    auto material = Make("Mobile/VertexLit", color);
+    material->SetColor("_SpecularColor", glm::mix(color, engine::Color(1.0f), 0.5f));
+    return material;
+}
+
+std::shared_ptr<engine::Material> MatteMaterial(const engine::Color& color) {
+    return Make("Mobile/VertexLit", color);
+}
+
 std::shared_ptr<engine::Material> FlatMaterial(const engine::Color& color) {
     return Make("Unlit/Color", color);
 }

@@ -17,7 +17,12 @@
 
 namespace content {
 
+// Lit with a highlight worked out per pixel: paint and glass.
 std::shared_ptr<engine::Material> LitMaterial(const engine::Color& color);
+// Lit with its sheen worked out per vertex: the scenery, which covers most of the screen.
+std::shared_ptr<engine::Material> SceneryMaterial(const engine::Color& color);
+// Lit without a highlight: the road and the ground, whose sheen per vertex would streak along its triangles.
+std::shared_ptr<engine::Material> MatteMaterial(const engine::Color& color);
 std::shared_ptr<engine::Material> FlatMaterial(const engine::Color& color);
 std::shared_ptr<engine::Material> BlendedMaterial(const engine::Color& color);
 

@@ -43,7 +43,7 @@ void AddBarrier(engine::Object& road, const std::string& name, float z, const en
     engine::Object& barrier = Child(road, name, {RoadCenterX(), kBarrierHeight * 0.5f, z});
     barrier.SetTag("Barrier");
     const glm::vec3 size{kRoadLength, kBarrierHeight, kBarrierThickness};
-    AddBox(barrier, "Rail", size, {}, LitMaterial(color));
+    AddBox(barrier, "Rail", size, {}, SceneryMaterial(color));
     barrier.AddComponent<engine::BoxCollider>().SetSize(size);
 }
 
@@ -54,28 +54,28 @@ void AddProp(engine::Object& props, int location, int index, float x, float z) {
     engine::Object& prop = Child(props, name, {x, 0.0f, z});
     switch (location) {
         case 0:  // palms
-            AddCylinder(prop, "Trunk", 0.35f, 9.0f, {0.0f, 4.5f, 0.0f}, LitMaterial(look.propTrunk));
-            AddBox(prop, "Crown", {4.5f, 1.2f, 4.5f}, {0.0f, 9.2f, 0.0f}, LitMaterial(look.propTop));
+            AddCylinder(prop, "Trunk", 0.35f, 9.0f, {0.0f, 4.5f, 0.0f}, SceneryMaterial(look.propTrunk));
+            AddBox(prop, "Crown", {4.5f, 1.2f, 4.5f}, {0.0f, 9.2f, 0.0f}, SceneryMaterial(look.propTop));
             break;
         case 1:  // cacti and rocks
-            AddCylinder(prop, "Stem", 0.5f, 5.0f, {0.0f, 2.5f, 0.0f}, LitMaterial(look.propTop));
+            AddCylinder(prop, "Stem", 0.5f, 5.0f, {0.0f, 2.5f, 0.0f}, SceneryMaterial(look.propTop));
             AddBoxes(prop, "Arms",
                      {{{1.8f, 0.6f, 0.6f}, {0.9f, 2.6f, 0.0f}}, {{0.6f, 1.6f, 0.6f}, {1.6f, 3.4f, 0.0f}}}, {},
-                     LitMaterial(look.propTop));
-            AddBox(prop, "Rock", {2.5f, 1.2f, 2.0f}, {3.0f, 0.6f, 2.0f}, LitMaterial(look.barrier));
+                     SceneryMaterial(look.propTop));
+            AddBox(prop, "Rock", {2.5f, 1.2f, 2.0f}, {3.0f, 0.6f, 2.0f}, SceneryMaterial(look.barrier));
             break;
         case 2:  // pines in the snow
-            AddCylinder(prop, "Trunk", 0.3f, 2.0f, {0.0f, 1.0f, 0.0f}, LitMaterial(look.propTrunk));
+            AddCylinder(prop, "Trunk", 0.3f, 2.0f, {0.0f, 1.0f, 0.0f}, SceneryMaterial(look.propTrunk));
             AddBoxes(prop, "Needles",
                      {{{4.0f, 2.0f, 4.0f}, {0.0f, 3.0f, 0.0f}},
                       {{3.0f, 2.0f, 3.0f}, {0.0f, 5.0f, 0.0f}},
                       {{1.8f, 2.0f, 1.8f}, {0.0f, 7.0f, 0.0f}}},
-                     {}, LitMaterial(look.propTop));
+                     {}, SceneryMaterial(look.propTop));
             break;
         default: {  // lit towers of the night city
             const float height = 18.0f + static_cast<float>((index * 7) % 5) * 6.0f;
             AddBox(prop, "Tower", {14.0f, height, 12.0f}, {0.0f, height * 0.5f, 0.0f},
-                   LitMaterial(look.propTrunk));
+                   SceneryMaterial(look.propTrunk));
             std::vector<BoxPiece> windows;
             for (float y = 3.0f; y < height - 2.0f; y += 4.0f)
                 windows.push_back({{12.0f, 1.2f, 12.2f}, {0.0f, y, 0.0f}});
@@ -103,9 +103,9 @@ RaceRoad BuildRaceRoad(int location) {
     root.AddComponent<RoadFollower>().step = kPropSpacing;
 
     AddBox(root, "Ground", {kRoadLength, 0.1f, 600.0f}, {RoadCenterX(), -0.08f, 0.0f},
-           LitMaterial(look.ground));
+           MatteMaterial(look.ground));
     AddBox(root, "Asphalt", {kRoadLength, 0.04f, 2.0f * (edge + kShoulder)}, {RoadCenterX(), -0.02f, 0.0f},
-           LitMaterial(look.asphalt));
+           MatteMaterial(look.asphalt));
 
     const int lines = 2 * kLanesEachWay + 1;
     std::vector<engine::Object*> markers;

@@ -38,11 +38,13 @@ std::shared_ptr<engine::Material> MaterialOf(BoxBatch::Look look) {
     const engine::Color white(1.0f);
     switch (look) {
         case BoxBatch::Look::Lit: {
-            auto material = LitMaterial(white);
+            auto material = SceneryMaterial(white);
             // A soft sheen: the colours live in the vertices, the highlight is the same for all.
             material->SetColor("_SpecularColor", {0.55f, 0.55f, 0.55f, 1.0f});
             return material;
         }
+        case BoxBatch::Look::Matte:
+            return MatteMaterial(white);
         case BoxBatch::Look::Flat:
             return FlatMaterial(white);
         case BoxBatch::Look::Blended:

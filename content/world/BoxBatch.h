@@ -1,5 +1,5 @@
 #pragma once
-// Gathers the boxes and flat panels of one stretch of scenery and makes one mesh per look (lit, flat,
+// Gathers the boxes and flat panels of one stretch of scenery and makes one mesh per look (lit, matte, flat,
 // blended) with the colours in its vertices: a road block's roadside is built once and draws in two or three
 // draws. Faces nobody can see are left out: the underside of a box standing on the ground, every face of a
 // panel but its front.
@@ -19,7 +19,8 @@ namespace content {
 
 class BoxBatch {
 public:
-    enum class Look { Lit, Flat, Blended };
+    // Lit has a soft sheen, Matte none (the ground: a sheen per vertex would streak along its triangles).
+    enum class Look { Lit, Matte, Flat, Blended };
 
     // A box of `size` centred at `center`; a box whose bottom rests on the ground gets no bottom face, and
     // the face toward `away` (the side turned from the road, when given) is left out too.

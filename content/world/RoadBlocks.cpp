@@ -152,14 +152,14 @@ RoadBlock& BuildBlock(int location, int index, const BlockPlan& plan, RoadGenera
     roadBlock.roadGenerator = &generator;
     roadBlock.crossRoad = plan.crossing;
     roadBlock.road = &AddBox(block, "Road", {plan.length, 0.04f, 2.0f * kBlockRoadHalfWidth},
-                             {0.0f, -0.02f, 0.0f}, LitMaterial(look.asphalt));
+                             {0.0f, -0.02f, 0.0f}, MatteMaterial(look.asphalt));
     // The ground on either side of the road, none under it: what the asphalt covers is never seen.
     BoxBatch ground;
     const float groundWidth = kGroundReach - kBlockRoadHalfWidth + 0.5f;
     for (const float side : {1.0f, -1.0f})
         ground.AddPanel(look.ground, {plan.length, 0.0f, groundWidth},
                         {0.0f, -0.05f, side * (kBlockRoadHalfWidth - 0.5f + groundWidth * 0.5f)}, kUp,
-                        BoxBatch::Look::Lit);
+                        BoxBatch::Look::Matte);
     ground.Build(block, "Ground");
 
     BoxBatch paint;

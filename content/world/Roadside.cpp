@@ -71,13 +71,13 @@ void House(BoxBatch& batch, Scatter& scatter, float x, float side) {
 
 void Windmill(engine::Object& block, float x, float side) {
     engine::Object& mill = Child(block, "Windmill", {x, 0.0f, side * 48.0f});
-    AddBox(mill, "Tower", {3.0f, 14.0f, 3.0f}, {0.0f, 7.0f, 0.0f}, LitMaterial({0.9f, 0.88f, 0.82f, 1.0f}));
-    AddBox(mill, "Cap", {3.6f, 2.0f, 3.6f}, {0.0f, 15.0f, 0.0f}, LitMaterial({0.5f, 0.22f, 0.16f, 1.0f}));
+    AddBox(mill, "Tower", {3.0f, 14.0f, 3.0f}, {0.0f, 7.0f, 0.0f}, SceneryMaterial({0.9f, 0.88f, 0.82f, 1.0f}));
+    AddBox(mill, "Cap", {3.6f, 2.0f, 3.6f}, {0.0f, 15.0f, 0.0f}, SceneryMaterial({0.5f, 0.22f, 0.16f, 1.0f}));
     // The sails face the road, turning about the axis toward it.
     engine::Object& wheel = Child(mill, "Wheel", {0.0f, 15.0f, -side * 2.2f});
     AddBoxes(wheel, "Sails",
              {{{0.8f, 16.0f, 0.15f}, {0.0f, 0.0f, 0.0f}}, {{16.0f, 0.8f, 0.15f}, {0.0f, 0.0f, 0.0f}}}, {},
-             LitMaterial({0.95f, 0.93f, 0.88f, 1.0f}));
+             SceneryMaterial({0.95f, 0.93f, 0.88f, 1.0f}));
     mill.AddComponent<MoveThatWheel>().wheelObject = &wheel;
     mill.GetComponent<MoveThatWheel>()->speed = 45.0f;
 }
@@ -118,11 +118,11 @@ void OilWell(engine::Object& block, float x, float side) {
               {{0.4f, 5.0f, 0.4f}, {0.6f, 2.5f, 0.0f}},
               {{6.0f, 0.4f, 2.5f}, {0.0f, 0.2f, 0.0f}},
               {{1.2f, 1.6f, 1.2f}, {-2.3f, 0.8f, 0.0f}}},
-             {}, LitMaterial(frame));
+             {}, SceneryMaterial(frame));
     engine::Object& beam = Child(well, "Beam", {0.0f, 5.0f, 0.0f});
     AddBoxes(beam, "Arm",
              {{{7.0f, 0.5f, 0.5f}, {0.5f, 0.0f, 0.0f}}, {{1.0f, 2.0f, 0.7f}, {4.0f, -0.6f, 0.0f}}}, {},
-             LitMaterial(head));
+             SceneryMaterial(head));
     auto clip = std::make_shared<engine::AnimationClip>("Pump", engine::WrapMode::Loop);
     clip->SetCurve("Beam", "euler.z",
                    engine::AnimationCurve(

@@ -182,7 +182,7 @@ engine::Object& BuildSky(int location) {
     // Under the backdrop, so the world has no edge beyond the road's last block.
     BoxBatch farGround;
     farGround.AddPanel(LookOf(location).ground, {2600.0f, 0.0f, 700.0f}, {0.0f, -0.25f, -350.0f},
-                       {0.0f, 1.0f, 0.0f}, BoxBatch::Look::Lit);
+                       {0.0f, 1.0f, 0.0f}, BoxBatch::Look::Matte);
     farGround.Build(sky, "FarGround");
 
     // The renderer bends the backdrop with the world, so it follows only the camera's x.

@@ -1,5 +1,6 @@
 #include "engine/gl/MeshCache.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <unordered_map>
@@ -179,6 +180,8 @@ const MeshCache::Uploaded* MeshCache::Get(const std::shared_ptr<Mesh>& mesh, glm
             up.gpu.Upload(up.vertices, up.indices);
             up.centre = bounds.center;
             up.radius = glm::length(bounds.extents);
+            up.specular = std::any_of(up.vertices.begin(), up.vertices.end(),
+                                      [](const Vertex& v) { return v.specular != glm::vec3(0.0f); });
         } else {
             entry.gpu.reset();
         }

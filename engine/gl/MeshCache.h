@@ -25,6 +25,8 @@ public:
         // A sphere around the vertices, in the mesh's own units.
         glm::vec3 centre{0.0f};
         float radius = 0.0f;
+        // Some vertex has a highlight colour of its own.
+        bool specular = false;
     };
 
     // Null for a mesh a backend must not upload (see Mesh::IsValid) or one without triangles. `ahead` is the

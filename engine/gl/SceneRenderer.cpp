@@ -95,6 +95,10 @@ struct SceneRenderer::Look {
     glm::vec3 specular{0.0f};
     glm::vec3 emission{0.0f};
     bool lit = false;
+    // Lit with a highlight, from the material or the mesh's own vertices: per pixel (shiny) or, for a
+    // vertex-lit material, per vertex (sheen).
+    bool shiny = false;
+    bool sheen = false;
 };
 
 struct SceneRenderer::Item {
@@ -111,9 +115,8 @@ struct SceneRenderer::Item {
 };
 
 SceneRenderer::SceneRenderer()
-    : surface_(false), cutting_(true), layout_(faces_), atlas_(faces_), texts_(layout_, atlas_) {
-    if (!surface_.Ok()) error_ = "surface shader: " + surface_.Error();
-    if (!cutting_.Ok()) error_ += "cutting surface shader: " + cutting_.Error();
+    : layout_(faces_), atlas_(faces_), texts_(layout_, atlas_) {
+    if (!shaders_.Ok()) error_ = "surface shader: " + shaders_.Error();
     if (!weather_.Ok()) error_ += "weather shader: " + weather_.Error();
     if (!grading_.Ok()) error_ += "grading shader: " + grading_.Error();
     UploadQuad(centredQuad_, glm::vec2(-0.5f), glm::vec2(0.5f));
@@ -224,9 +227,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     frame.bendForward = glm::length(forward) > 0.0f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, 1.0f);
     frame.bendOrigin = origin.Position();
     frame.bendSize = frame.bend ? std::abs(WorldBend::bend.x) + std::abs(WorldBend::bend.y) : 0.0f;
-    SetView(cutting_, camera, frame);
-    SetView(surface_, camera, frame);
-    current_ = &surface_;
+    SetView(camera, frame);
 
     std::vector<Item> opaque;
     std::vector<Item> blended;
@@ -280,51 +281,39 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     if (weather && (Weather::rain > 0.0f || Weather::snow > 0.0f)) {
         weather_.Draw(frame.viewProjection, frame.cameraPosition, frame.cameraForward, seconds, Weather::rain,
                       Weather::snow, static_cast<float>(h));
+        shaders_.Unbind();
         ++counts_.drawCalls;
     }
 }
 
-void SceneRenderer::SetView(SurfaceShader& shader, const Camera& camera, const Frame& frame) {
-    shader.Use();
-    const auto& at = shader.At();
-    glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-    glUniform3fv(at.cameraPosition, 1, glm::value_ptr(frame.cameraPosition));
+void SceneRenderer::SetView(const Camera& camera, const Frame& frame) {
+    SurfaceShaders::View view;
+    view.viewProjection = frame.viewProjection;
+    view.cameraPosition = frame.cameraPosition;
     const bool night = Lighting::night;
-    const glm::vec3 sunColor = night ? Lighting::sunColor * 0.12f : Lighting::sunColor;
-    const glm::vec3 ambient = night ? Lighting::ambient * 0.3f : Lighting::ambient;
-    glUniform3fv(at.sunDirection, 1, glm::value_ptr(Lighting::sunDirection));
-    glUniform3fv(at.sunColor, 1, glm::value_ptr(sunColor));
-    glUniform3fv(at.ambient, 1, glm::value_ptr(ambient));
-    glUniform1i(at.night, night && frame.perspective ? 1 : 0);
-    if (night) {
-        glm::vec3 lampPosition = frame.cameraPosition;
-        glm::vec3 lampDirection = frame.cameraForward;
+    view.sunDirection = Lighting::sunDirection;
+    view.sunColor = night ? Lighting::sunColor * 0.12f : Lighting::sunColor;
+    view.ambient = night ? Lighting::ambient * 0.3f : Lighting::ambient;
+    view.night = night && frame.perspective;
+    if (view.night) {
+        view.lampPosition = frame.cameraPosition;
+        view.lampDirection = frame.cameraForward;
         if (const Object* lamp = Lighting::headlights.Get()) {
-            lampPosition = lamp->GetTransform().Position();
-            lampDirection = lamp->GetTransform().Forward();
+            view.lampPosition = lamp->GetTransform().Position();
+            view.lampDirection = lamp->GetTransform().Forward();
         }
-        glUniform3fv(at.lampPosition, 1, glm::value_ptr(lampPosition));
-        glUniform3fv(at.lampDirection, 1, glm::value_ptr(lampDirection));
-        glUniform1f(at.lampCos, std::cos(glm::radians(Lighting::headlightHalfAngleDegrees)));
-        glUniform1f(at.lampRange, std::max(Lighting::headlightRangeMetres, 1.0f));
+        view.lampCos = std::cos(glm::radians(Lighting::headlightHalfAngleDegrees));
+        view.lampRange = std::max(Lighting::headlightRangeMetres, 1.0f);
     }
     // The far distance fades into the background colour, so the bent road's end and late arrivals do not pop.
-    const glm::vec2 fog = frame.perspective
-                              ? glm::vec2(camera.FarClipPlane() * 0.55f, camera.FarClipPlane() * 0.98f)
-                              : glm::vec2(0.0f);
-    glUniform2fv(at.fog, 1, glm::value_ptr(fog));
+    if (frame.perspective) view.fog = glm::vec2(camera.FarClipPlane() * 0.55f, camera.FarClipPlane() * 0.98f);
     const Color background = camera.BackgroundColor();
-    glUniform3f(at.fogColor, background.r, background.g, background.b);
-
-    glUniform1i(at.bendOn, frame.bend ? 1 : 0);
-    if (frame.bend) {
-        const glm::vec3& forward = frame.bendForward;
-        const glm::vec3 right(forward.z, 0.0f, -forward.x);
-        glUniform3fv(at.bendOrigin, 1, glm::value_ptr(frame.bendOrigin));
-        glUniform3fv(at.bendForward, 1, glm::value_ptr(forward));
-        glUniform3fv(at.bendRight, 1, glm::value_ptr(right));
-        glUniform2fv(at.bend, 1, glm::value_ptr(WorldBend::bend));
-    }
+    view.fogColor = glm::vec3(background.r, background.g, background.b);
+    view.bend = frame.bend;
+    view.bendAmount = WorldBend::bend;
+    view.bendOrigin = frame.bendOrigin;
+    view.bendForward = frame.bendForward;
+    shaders_.SetView(view);
 }
 
 bool SceneRenderer::Visible(const Frame& frame, const glm::vec3& centre, float radius) const {
@@ -373,14 +362,14 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
         item.sequence = renderer->Sequence();
         const auto& materials = renderer->SharedMaterials();
         if (materials.empty()) {
-            item.look = LookOf(kDefaultMaterial, frame);
+            item.look = LookOf(kDefaultMaterial, frame, source->specular);
             opaque.push_back(item);
             continue;
         }
         // Each further material draws the mesh once more, over the first.
         for (const auto& material : materials) {
             const Material& used = material ? *material : kDefaultMaterial;
-            item.look = LookOf(used, frame);
+            item.look = LookOf(used, frame, source->specular);
             if (IsBlended(used))
                 blended.push_back(item);
             else
@@ -430,7 +419,7 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
     }
 }
 
-SceneRenderer::Look SceneRenderer::LookOf(const Material& material, const Frame& frame) {
+SceneRenderer::Look SceneRenderer::LookOf(const Material& material, const Frame& frame, bool shinyMesh) {
     Look look;
     look.color = MaterialColor(material);
     const std::string& shader = material.Shader();
@@ -451,18 +440,32 @@ SceneRenderer::Look SceneRenderer::LookOf(const Material& material, const Frame&
     }
     if (material.HasProperty("_EmissionColor"))
         look.emission = glm::vec3(material.GetColor("_EmissionColor"));
+    const bool highlight = look.lit && (shinyMesh || look.specular != glm::vec3(0.0f));
+    const bool vertexLit = Contains(shader, "VertexLit");
+    look.shiny = highlight && !vertexLit;
+    look.sheen = highlight && vertexLit;
     return look;
 }
 
-void SceneRenderer::ApplyLook(const Look& look) {
-    const auto& at = current_->At();
+unsigned SceneRenderer::FeaturesOf(const Look& look, bool opaque, bool coverage) {
+    using F = SurfaceShader::Feature;
+    unsigned features = 0;
+    if (look.lit) features |= F::Lit;
+    if (look.shiny) features |= F::Specular;
+    if (look.sheen) features |= F::Sheen;
+    if (look.texture) features |= coverage ? F::CoverageTexture : F::ColorTexture;
+    if (look.decal) features |= F::Decal;
+    // Only an opaque surface with a fill needs pixels cut away; everything else keeps the early depth test.
+    if (look.fill != kNoFill) features |= opaque ? F::Cuts : F::Fades;
+    return features;
+}
+
+void SceneRenderer::ApplyLook(const Look& look, const SurfaceShader& shader) {
+    const auto& at = shader.At();
     glUniform4fv(at.color, 1, glm::value_ptr(look.color));
-    glUniform1i(at.lit, look.lit ? 1 : 0);
-    glUniform1i(at.textureMode, look.texture ? static_cast<int>(SurfaceShader::TextureMode::Color) : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, look.texture);
     glUniform4fv(at.uvTransform, 1, glm::value_ptr(look.uvTransform));
-    glUniform1i(at.hasDecal, look.decal ? 1 : 0);
     if (look.decal) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, look.decal);
@@ -475,33 +478,41 @@ void SceneRenderer::ApplyLook(const Look& look) {
 }
 
 void SceneRenderer::DrawItem(const Item& item, bool opaque) {
-    // Only an opaque surface with a fill needs pixels cut away; everything else keeps the early depth test.
-    SurfaceShader& wanted = opaque && item.look.fill != kNoFill ? cutting_ : surface_;
-    if (current_ != &wanted) {
-        current_ = &wanted;
-        current_->Use();
+    const bool text = item.kind == Item::Kind::Text;
+    if (text) {
+        atlas_.Flush();
+        ++counts_.texts;
     }
-    const auto& at = current_->At();
+    const SurfaceShader* shader = shaders_.Use(FeaturesOf(item.look, opaque, text));
+    if (!shader) return;
+    const auto& at = shader->At();
     glUniformMatrix4fv(at.model, 1, GL_FALSE, glm::value_ptr(item.model));
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
     glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    ApplyLook(item.look);
-    if (item.kind == Item::Kind::Text) {
-        atlas_.Flush();
-        ++counts_.texts;
-        glUniform1i(at.textureMode, static_cast<int>(SurfaceShader::TextureMode::Coverage));
-    }
+    ApplyLook(item.look, *shader);
     item.mesh->Draw();
     ++counts_.drawCalls;
     counts_.triangles += item.mesh->IndexCount() / 3;
 }
 
+void SceneRenderer::DrawFlat(const Look& look, bool coverage, const glm::mat4& model, const GpuMesh& mesh) {
+    const SurfaceShader* shader = shaders_.Use(FeaturesOf(look, false, coverage));
+    if (!shader) return;
+    glUniformMatrix4fv(shader->At().model, 1, GL_FALSE, glm::value_ptr(model));
+    ApplyLook(look, *shader);
+    mesh.Draw();
+}
+
 void SceneRenderer::Merge(const Item& item) {
     const Look& look = item.look;
     auto batch = std::find_if(batches_.begin(), batches_.end(),
-                              [&](const Batch& b) { return b.texture == look.texture && b.lit == look.lit; });
+                              [&](const Batch& b) {
+                           return b.texture == look.texture && b.lit == look.lit && b.shiny == look.shiny &&
+                                  b.sheen == look.sheen;
+                       });
     if (batch == batches_.end()) {
-        batches_.push_back({look.texture, look.lit, {}, {}, std::make_unique<GpuMeshRing>()});
+        batches_.push_back(
+            {look.texture, look.lit, look.shiny, look.sheen, {}, {}, std::make_unique<GpuMeshRing>()});
         batch = batches_.end() - 1;
     }
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
@@ -522,22 +533,21 @@ void SceneRenderer::Merge(const Item& item) {
 }
 
 void SceneRenderer::DrawBatches() {
-    if (current_ != &surface_) {
-        current_ = &surface_;
-        current_->Use();
-    }
-    const auto& at = current_->At();
     const glm::mat4 identity(1.0f);
     const glm::mat3 identity3(1.0f);
     Look plain;
     for (Batch& batch : batches_) {
         if (batch.indices.empty()) continue;
-        const GpuMesh& mesh = batch.meshes->Fill(batch.vertices, batch.indices);
-        glUniformMatrix4fv(at.model, 1, GL_FALSE, glm::value_ptr(identity));
-        glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
         plain.texture = batch.texture;
         plain.lit = batch.lit;
-        ApplyLook(plain);
+        plain.shiny = batch.shiny;
+        plain.sheen = batch.sheen;
+        const SurfaceShader* shader = shaders_.Use(FeaturesOf(plain, true, false));
+        if (!shader) continue;
+        const GpuMesh& mesh = batch.meshes->Fill(batch.vertices, batch.indices);
+        glUniformMatrix4fv(shader->At().model, 1, GL_FALSE, glm::value_ptr(identity));
+        glUniformMatrix3fv(shader->At().normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+        ApplyLook(plain, *shader);
         mesh.Draw();
         ++counts_.drawCalls;
         counts_.triangles += mesh.IndexCount() / 3;
@@ -552,15 +562,10 @@ void SceneRenderer::DrawCanvases(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glViewport(0, 0, width, height);
-    current_ = &surface_;
-    surface_.Use();
-    const auto& at = surface_.At();
-    const glm::mat4 pixels =
+    SurfaceShaders::View pixels;
+    pixels.viewProjection =
         glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-    glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(pixels));
-    glUniform1i(at.bendOn, 0);
-    glUniform1i(at.night, 0);
-    glUniform2f(at.fog, 0.0f, 0.0f);
+    shaders_.SetView(pixels);
     for (const Canvas* canvas : canvases) {
         const Object& root = canvas->GetObject();
         const auto* rect = root.GetComponent<RectTransform>();
@@ -584,7 +589,6 @@ void SceneRenderer::DrawCanvases(int width, int height) {
 void SceneRenderer::DrawCanvasElement(const Transform& element, const glm::mat4& toPixels) {
     const Object& object = element.GetObject();
     if (!object.ActiveInHierarchy()) return;
-    const auto& at = surface_.At();
     const auto* rect = object.GetComponent<RectTransform>();
     for (const Graphic* graphic : object.GetComponents<Graphic>()) {
         if (!graphic->OnCanvas() || !graphic->IsActiveAndEnabled() || graphic->color.a <= 0.0f || !rect)
@@ -593,17 +597,12 @@ void SceneRenderer::DrawCanvasElement(const Transform& element, const glm::mat4&
         glm::mat4 model = toPixels * element.LocalToWorld();
         Look look;
         look.color = graphic->color;
-        ApplyLook(look);
         if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             const TextMeshes::Shown* shown = texts_.Get(*text, local);
             if (!shown) continue;
-            const GpuMesh* mesh = shown->mesh;
             atlas_.Flush();
-            glUniformMatrix4fv(at.model, 1, GL_FALSE, glm::value_ptr(model));
-            glUniform1i(at.textureMode, static_cast<int>(SurfaceShader::TextureMode::Coverage));
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, atlas_.Texture());
-            mesh->Draw();
+            look.texture = atlas_.Texture();
+            DrawFlat(look, true, model, *shown->mesh);
             ++counts_.texts;
         } else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             // Horizontal and vertical fills cut the rectangle and its picture; radial fills show whole.
@@ -628,13 +627,9 @@ void SceneRenderer::DrawCanvasElement(const Transform& element, const glm::mat4&
             if (shown.width <= 0.0f || shown.height <= 0.0f) continue;
             model = glm::translate(model, glm::vec3(shown.x, shown.y, 0.0f));
             model = glm::scale(model, glm::vec3(shown.width, shown.height, 1.0f));
-            const TextureCache::Image picture = textures_.Named(image->sprite);
-            glUniformMatrix4fv(at.model, 1, GL_FALSE, glm::value_ptr(model));
-            glUniform4fv(at.uvTransform, 1, glm::value_ptr(uv));
-            glUniform1i(at.textureMode, picture.id ? static_cast<int>(SurfaceShader::TextureMode::Color) : 0);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, picture.id);
-            cornerQuad_.Draw();
+            look.texture = textures_.Named(image->sprite).id;
+            look.uvTransform = uv;
+            DrawFlat(look, false, model, cornerQuad_);
         }
         ++counts_.drawCalls;
     }

@@ -16,7 +16,7 @@
 #include "engine/gl/GpuMesh.h"
 #include "engine/gl/GradingPass.h"
 #include "engine/gl/MeshCache.h"
-#include "engine/gl/SurfaceShader.h"
+#include "engine/gl/SurfaceShaders.h"
 #include "engine/gl/TextLayout.h"
 #include "engine/gl/TextMeshes.h"
 #include "engine/gl/TextureCache.h"
@@ -72,6 +72,8 @@ private:
     struct Batch {
         GLuint texture = 0;
         bool lit = false;
+        bool shiny = false;
+        bool sheen = false;
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
         std::unique_ptr<GpuMeshRing> meshes;
@@ -81,18 +83,18 @@ private:
     void Collect(const Camera& camera, const Frame& frame, std::vector<Item>& opaque,
                  std::vector<Item>& blended, std::vector<Item>& sky);
     bool Visible(const Frame& frame, const glm::vec3& centre, float radius) const;
-    Look LookOf(const Material& material, const Frame& frame);
-    void ApplyLook(const Look& look);
-    void SetView(SurfaceShader& shader, const Camera& camera, const Frame& frame);
+    Look LookOf(const Material& material, const Frame& frame, bool shinyMesh);
+    static unsigned FeaturesOf(const Look& look, bool opaque, bool coverage);
+    static void ApplyLook(const Look& look, const SurfaceShader& shader);
+    void SetView(const Camera& camera, const Frame& frame);
     void DrawItem(const Item& item, bool opaque);
+    void DrawFlat(const Look& look, bool coverage, const glm::mat4& model, const GpuMesh& mesh);
     void Merge(const Item& item);
     void DrawBatches();
     void DrawCanvases(int width, int height);
     void DrawCanvasElement(const Transform& element, const glm::mat4& toPixels);
 
-    SurfaceShader surface_;
-    SurfaceShader cutting_;
-    SurfaceShader* current_ = &surface_;
+    SurfaceShaders shaders_;
     MeshCache meshes_;
     TextureCache textures_;
     FontFaces faces_;
