@@ -139,6 +139,14 @@ TEST_F(MenuTutorialTest, TheFirstLaunchLeadsFromTheMainMenuToTheFirstStage) {
     EXPECT_TRUE(Global::menuTutorialRunning);
 }
 
+TEST_F(MenuTutorialTest, BackFromAnEndlessRaceTheFirstPartStartsOverWithoutTheSignInQuestion) {
+    MenuController::firstTime = false;
+    Boot(0, 0);
+    ASSERT_EQ(Pane(), "MainMenu");
+    EXPECT_FALSE(Hub().popupTwoButtons->ActiveSelf());
+    EXPECT_EQ(Tutorial().ShownHint(), "handPlayMenu");
+}
+
 TEST_F(MenuTutorialTest, BackFromTheFirstRaceTheGarageAsksForTheSpeedUpgrade) {
     // A return to the menu in the same launch, whose results asked for the stage map.
     MenuController::firstTime = false;

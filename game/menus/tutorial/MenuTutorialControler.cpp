@@ -45,12 +45,16 @@ int MenuTutorialControler::Progress() {
 
 void MenuTutorialControler::Awake() {
     instance = this;
+    if (Global::SessionsCount() != 1) return;
     // Back from the first part's race: the menu opens on the garage for the second part, whatever pane the
     // race's results asked for.
-    if (Progress() == kFirstPartDone && Global::SessionsCount() == 1) {
+    if (Progress() == kFirstPartDone) {
         Global::garageFirst = true;
         Global::StageSelectFirst = false;
     }
+    // The hub's start-up opens its first pane before the routine's first frame: it must already know that a
+    // part runs, so that no sign-in question covers the hands.
+    if (Progress() < kFinished) Global::menuTutorialRunning = true;
 }
 
 void MenuTutorialControler::Start() {
