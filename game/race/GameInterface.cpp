@@ -691,6 +691,12 @@ void GameInterface::Pause() {
         if (lesson && (a != currentAccelerationMode || s != currentSteeringMode)) {
             lesson->EndTutorial(false);
             lesson->StartTutorial();
+            // A lesson that held the start back gave way to controls already taught: the race starts now,
+            // as it does when the lesson is finished.
+            if (!lesson->Running() && !race->GameStarted) {
+                race->SetStartPosition();
+                race->StartGame();
+            }
         }
     }
 }

@@ -90,6 +90,25 @@ TEST_F(GameOptionControllerTest, ATaughtPairOnlyChangesTheCar) {
     EXPECT_FALSE(lesson->Running());
 }
 
+// The first lesson of buttons holds the start back; switching in the pause window to tilt, which was taught,
+// ends that lesson and starts the race instead of leaving it without a start.
+TEST_F(GameOptionControllerTest, LeavingAWaitingLessonForTaughtControlsStartsTheRace) {
+    Prefs().SetInt(Keys::steering, 1);
+    display->optionWindow = &options->GetObject();
+    display->StartTutorial();
+    ASSERT_TRUE(lesson->Running());
+    ASSERT_FALSE(race->GameStarted);
+    display->Pause();
+    display->optionWindow->SetActive(true);
+    for (int i = 0; i < 2; ++i)
+        options->ToggleSteering();
+    display->Pause();
+    EXPECT_EQ(Prefs().GetInt(Keys::steering, -1), 0);
+    EXPECT_FALSE(lesson->Running());
+    EXPECT_TRUE(race->GameStarted);
+    EXPECT_TRUE(car->tiltSteering);
+}
+
 TEST_F(GameOptionControllerTest, TheLightSwitchFlipsBetweenOnAndOffAndLeavesOtherValues) {
     const std::string on = Zarn::Localization::LocalizationManager::GetText("settings_on");
     const std::string off = Zarn::Localization::LocalizationManager::GetText("settings_off");
