@@ -26,6 +26,8 @@ bench: setup
 	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKD_BENCH=ON >/dev/null
 	@cmake --build build/release -j $(JOBS)
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+	@echo "== bench/long_ride.sh"; bench/long_ride.sh build/release/bin/kolvo-drive
+	@echo "== bench/ride_memory.sh"; bench/ride_memory.sh build/release/bin/kolvo-drive
 
 clean:
 	rm -rf build

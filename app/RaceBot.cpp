@@ -145,7 +145,10 @@ void RaceBot::ReadLanes(const GameController& race, const PlayerCarControl& car)
     const engine::Bounds own = BoundsOf(car);
     const float halfWidth = own.extents.z;
     const float speed = WorldSpeed(car);
-    const std::vector<TrafficCar*>& traffic = TrafficCar::OnRoad();
+    // Each car is read once, then held against every lane.
+    traffic_.clear();
+    for (const TrafficCar* other : TrafficCar::OnRoad())
+        if (!other->GetObject().IsDestroying()) traffic_.push_back({ReachOf(*other), WorldSpeed(*other)});
     for (const GameController::Track& track : race.tracks) {
         Lane lane;
         lane.left = track.GetLeft();
@@ -153,16 +156,15 @@ void RaceBot::ReadLanes(const GameController& race, const PlayerCarControl& car)
         lane.center = track.GetCenter();
         lane.oncoming = track.backward;
         lane.clearSeconds = kHorizonSeconds;
-        for (const TrafficCar* other : traffic) {
-            if (other->GetObject().IsDestroying()) continue;
-            const engine::Bounds bounds = ReachOf(*other);
+        for (const Traffic& other : traffic_) {
+            const engine::Bounds& bounds = other.reach;
             const bool inLane = bounds.Max().z > lane.center - halfWidth - 0.2f &&
                                 bounds.Min().z < lane.center + halfWidth + 0.2f;
             if (!inLane || bounds.Max().x < own.Min().x - 0.5f) continue;
             const float gap = bounds.Min().x - own.Max().x;
             float seconds = 0.0f;
             if (gap > 0.0f) {
-                const float closing = speed - WorldSpeed(*other);
+                const float closing = speed - other.speed;
                 seconds = closing > 0.1f ? std::max(0.0f, gap - kFrontRoom) / closing : kHorizonSeconds;
             }
             lane.clearSeconds = std::min(lane.clearSeconds, seconds);

@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/Bounds.h"
 
 class GameController;
 class PlayerCarControl;
@@ -44,6 +45,12 @@ private:
         float clearSeconds = 0.0f;
     };
 
+    // A traffic car as the lanes are read: where it is (with the lane it moves into) and its speed along x.
+    struct Traffic {
+        engine::Bounds reach;
+        float speed = 0.0f;
+    };
+
     void ReadLanes(const GameController& race, const PlayerCarControl& car);
     // The lane whose centre is nearest the car.
     int LaneAt(const PlayerCarControl& car) const;
@@ -67,6 +74,8 @@ private:
     int steering_;
     bool straight_;
     std::vector<Lane> lanes_;
+    // The traffic of the last reading, kept so its storage serves the next.
+    std::vector<Traffic> traffic_;
     int targetLane_ = -1;
     bool leftHeld_ = false;
     bool rightHeld_ = false;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,9 @@ struct RaceResult {
     // The first-race lesson ran in this race.
     bool lesson = false;
     int softBefore = 0;
+    // The largest x the player's car stood at after a frame: the world moves back toward the origin on
+    // long rides, so however far the car goes this stays near the recentring threshold.
+    double maxX = -std::numeric_limits<double>::infinity();
 };
 
 // The menu's own start of a race; the daily race draws an owned location as the menu does.
@@ -160,6 +164,8 @@ RaceResult Drive(engine::Engine& engine, RaceBot& bot, const RaceOptions& option
             if (!over) result.end = "left";
             break;
         }
+        if (const PlayerCarControl* car = race->playerObj.Get())
+            result.maxX = std::max(result.maxX, static_cast<double>(car->GetTransform().Position().x));
         if (race->gameOver && !over) {
             result.end = EndOf(*race);
             over = true;
@@ -216,9 +222,9 @@ std::string Describe(const RaceOptions& options, const RaceResult& result, doubl
            ",\"bestCombo\":" + std::to_string(bestCombo) +
            ",\"crashes\":" + std::to_string(race ? race->crashes : 0) +
            ",\"livesLeft\":" + std::to_string(livesLeft) +
-           ",\"topSpeed\":" + Number(car ? car->maxSpeedInGame : 0.0f) + ",\"end\":\"" + result.end +
-           "\",\"cash\":" + std::to_string(soft - result.softBefore) + ",\"soft\":" + std::to_string(soft) +
-           ",\"revived\":" + (result.revived ? "true" : "false") +
+           ",\"topSpeed\":" + Number(car ? car->maxSpeedInGame : 0.0f) + ",\"maxX\":" + Number(result.maxX) +
+           ",\"end\":\"" + result.end + "\",\"cash\":" + std::to_string(soft - result.softBefore) +
+           ",\"soft\":" + std::to_string(soft) + ",\"revived\":" + (result.revived ? "true" : "false") +
            ",\"lesson\":" + (result.lesson ? "true" : "false") + StageFields(options) +
            ",\"wallSeconds\":" + Number(wallSeconds) + "}";
 }

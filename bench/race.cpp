@@ -1,6 +1,6 @@
 // How fast a race runs headless with the whole game's logic: a 90-second time challenge at 60 frames a second
 // (goal: at least 3,000 simulated seconds per wall second), and one race frame with 14 traffic cars on the
-// road (goal: at most 50 microseconds).
+// road (goal: at most 5 microseconds). bench/long_ride.sh and bench/ride_memory.sh time whole rides.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

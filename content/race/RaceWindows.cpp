@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/race/RaceLook.h"
+#include "content/race/RaceOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
@@ -400,6 +401,7 @@ engine::PrefabRef TimeGateTemplate() {
 void BuildRaceWindows(GameInterface& display, GameController& race) {
     engine::Object& root = display.GetObject();
     BuildPauseButtons(display);
+    BuildRaceOptions(display);
     BuildLoadingAndRefill(root, display);
     BuildRevive(root, display);
     StageMissions& missions = BuildStoryBars(root);

@@ -1,5 +1,8 @@
 #include "content/sounds/SoundLibrary.h"
 
+#include <array>
+#include <future>
+
 #include "content/sounds/Effects.h"
 #include "content/sounds/Tunes.h"
 #include "engine/core/Engine.h"
@@ -8,10 +11,18 @@
 namespace content {
 
 SoundLibrary::SoundLibrary() {
-    clips_ = {MenuTune(),   RaceTrack(0),  RaceTrack(1), RaceTrack(2), ButtonClick(),
-              Horn(),       PoliceSiren(), Collision(),  Crash(),      DoubleHorn(),
-              Overtake(0),  Overtake(1),   Overtake(2),  SharpTurn(0), BrakeSqueal(),
-              SharpTurn(1), Coin(),        Coin2(),      WheelSpin(),  CrashLanding()};
+    // The four tunes are most of the synthesis at start-up: each is made on a thread of its own while the
+    // effects are made here. Synthesis is pure arithmetic, so the samples are the same either way.
+    auto menu = std::async(std::launch::async, [] { return MenuTune(); });
+    std::array<std::future<engine::AudioClipRef>, 3> race;
+    for (int i = 0; i < 3; ++i)
+        race[static_cast<std::size_t>(i)] = std::async(std::launch::async, [i] { return RaceTrack(i); });
+    std::vector<engine::AudioClipRef> effects = {ButtonClick(), Horn(),       PoliceSiren(), Collision(),
+                                                 Crash(),       DoubleHorn(), Overtake(0),   Overtake(1),
+                                                 Overtake(2),   SharpTurn(0), BrakeSqueal(), SharpTurn(1),
+                                                 Coin(),        Coin2(),      WheelSpin(),   CrashLanding()};
+    clips_ = {menu.get(), race[0].get(), race[1].get(), race[2].get()};
+    clips_.insert(clips_.end(), effects.begin(), effects.end());
 }
 
 const SoundLibrary& SoundLibrary::Instance() {

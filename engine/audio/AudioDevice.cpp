@@ -70,8 +70,9 @@ void AudioDevice::SetVolume(float volume) {
 
 void AudioDevice::Advance(float seconds) {
     Compact();
-    for (AudioSource* source : ActiveSources())
-        source->Advance(seconds);
+    // Advancing a source only moves its play head: no source is added or removed on the way.
+    for (const auto& ref : sources_)
+        if (AudioSource* s = ref.Get(); s && s->IsActiveAndEnabled()) s->Advance(seconds);
 }
 
 }  // namespace engine

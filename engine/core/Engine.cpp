@@ -40,8 +40,8 @@ void Engine::Step(float frameSeconds) {
     invoker_.Tick();
     routines_.Tick(false);
     RunStarts();
-    ForEachLive([](Component& c) { c.Update(); }, &Live::update);
-    ForEachLive([](Component& c) { c.LateUpdate(); }, &Live::lateUpdate);
+    ForEachLive(updating_, [](Component& c) { c.Update(); });
+    ForEachLive(lateUpdating_, [](Component& c) { c.LateUpdate(); });
     RunHooks(FramePhase::Physics);
     RunHooks(FramePhase::Render);
     routines_.Tick(true);
@@ -103,17 +103,17 @@ void Engine::KeepAcrossScenes(Object& object) {
 
 void Engine::SetPaused(bool paused) {
     Application::paused_ = paused;
-    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLive(live_, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::SetFocused(bool focused) {
     Application::focused_ = focused;
-    ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachLive(live_, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void Engine::Quit() {
     Application::quitting_ = true;
-    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+    ForEachLive(live_, [](Component& c) { c.OnApplicationQuit(); });
     Application::Quit();
 }
 
@@ -150,7 +150,9 @@ void Engine::OnComponentAttached(Component& component) {
     const bool lateUpdate = reinterpret_cast<Function>(component.*(&Component::LateUpdate)) !=
                             reinterpret_cast<Function>(&Component::LateUpdate);
 #pragma GCC diagnostic pop
-    live_.push_back({&component, update, lateUpdate});
+    live_.push_back(&component);
+    if (update) updating_.push_back(&component);
+    if (lateUpdate) lateUpdating_.push_back(&component);
     if (batchDepth_ > 0)
         batchPending_.push_back(&component);
     else
@@ -222,12 +224,11 @@ void Engine::RunStarts() {
 }
 
 template <class Call>
-void Engine::ForEachLive(Call call, bool Live::*needed) {
+void Engine::ForEachLive(const std::vector<Component*>& list, Call call) {
     // Components added during the pass wait for the next frame.
-    const std::size_t count = live_.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (needed && !(live_[i].*needed)) continue;
-        Component* c = live_[i].component;
+        Component* c = list[i];
         if (c->destroying_ || !c->started_ || !c->enabled_ || !c->object_->ActiveInHierarchy()) continue;
         call(*c);
     }
@@ -269,9 +270,10 @@ void Engine::FreeDestroyed() {
             }
             if (c->awoken_) c->OnDestroy();
         }
-        live_.erase(
-            std::remove_if(live_.begin(), live_.end(), [](const Live& l) { return l.component->freeing_; }),
-            live_.end());
+        const auto freeing = [](const Component* c) { return c->freeing_; };
+        std::erase_if(live_, freeing);
+        std::erase_if(updating_, freeing);
+        std::erase_if(lateUpdating_, freeing);
         for (const auto& ref : components) {
             Component* c = ref.Get();
             if (!c || c->object_->destroying_) continue;

@@ -75,20 +75,17 @@ private:
     void FreeDestroyed();
     void FreeObjectNow(Object& object);
     void FreeComponent(Component& component);
-    // A component's own frame calls: those left to the empty base versions are never made, so the frame
-    // loops skip them without touching the component.
-    struct Live {
-        Component* component;
-        bool update;
-        bool lateUpdate;
-    };
     template <class Call>
-    void ForEachLive(Call call, bool Live::*needed = nullptr);
+    void ForEachLive(const std::vector<Component*>& list, Call call);
 
     static inline Engine* current_ = nullptr;
 
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Live> live_;
+    // Every component in attach order, and apart from it the ones whose frame calls are their own: those
+    // left to the empty base versions are never made, so the frame loops never touch them.
+    std::vector<Component*> live_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> lateUpdating_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> batchPending_;
     std::vector<Ref<Object>> destroyedObjects_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -51,17 +52,25 @@ void Invoker::Tick() {
             entries_[i].cancelled = true;
             continue;
         }
-        if (!entries_[i].nextFrame && now < entries_[i].dueSeconds) continue;
-        std::string name = entries_[i].name;
-        if (entries_[i].repeatSeconds > 0.0f) {
-            entries_[i].nextFrame = false;
-            entries_[i].dueSeconds =
-                std::max(entries_[i].dueSeconds, now - entries_[i].repeatSeconds) + entries_[i].repeatSeconds;
+        Entry& entry = entries_[i];
+        if (!entry.nextFrame && now < entry.dueSeconds) continue;
+        if (!entry.resolved) {
+            entry.action = owner->Methods().FindAction(entry.name);
+            entry.resolved = true;
+        }
+        if (entry.repeatSeconds > 0.0f) {
+            entry.nextFrame = false;
+            entry.dueSeconds = std::max(entry.dueSeconds, now - entry.repeatSeconds) + entry.repeatSeconds;
         } else {
-            entries_[i].cancelled = true;
+            entry.cancelled = true;
         }
         // The call may add entries and so move the vector: nothing of it is held across the call.
-        owner->CallMethod(name);
+        if (const auto* action = entry.action) {
+            (*action)(*owner);
+        } else {
+            const std::string name = entry.name;
+            owner->CallMethod(name);
+        }
     }
     entries_.erase(
         std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled; }),

@@ -1,6 +1,8 @@
 #pragma once
 // Timed invocations of component methods by name, on scaled time. A delay of 0 fires on the next frame
 // even at time scale 0; other delays wait for scaled time to pass.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,9 @@ private:
         bool nextFrame = false;
         std::uint64_t setFrame = 0;
         bool cancelled = false;
+        // The owner's method, looked up by name once, at the first call.
+        bool resolved = false;
+        const std::function<void(Component&)>* action = nullptr;
     };
     std::vector<Entry> entries_;
 };

@@ -68,6 +68,13 @@ public:
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
+    using Action = std::function<void(Component&)>;
+    // The plain method of that name, or null. It lives as long as the table, which is its type's own.
+    const Action* FindAction(std::string_view name) const {
+        const Method* m = Find(name);
+        return m && m->action ? &m->action : nullptr;
+    }
+
 private:
     struct Method {
         std::string name;

@@ -20,6 +20,17 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
+bool Transform::ChangedSince(std::uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->changed_ >= stamp) return true;
+    return false;
+}
+
+void Transform::Changed() {
+    changed_ = changeEpoch_;
+    Invalidate();
+}
+
 void Transform::Invalidate() {
     // A stale matrix has stale matrices below it, so the walk stops at the first one already stale.
     if (worldStale_) return;
@@ -30,17 +41,17 @@ void Transform::Invalidate() {
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
     localPosition_ = position;
-    Invalidate();
+    Changed();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(rotation);
-    Invalidate();
+    Changed();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
     localScale_ = scale;
-    Invalidate();
+    Changed();
 }
 
 const glm::mat4& Transform::World() const {
@@ -63,7 +74,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-    Invalidate();
+    Changed();
 }
 
 glm::quat Transform::Rotation() const {
@@ -72,7 +83,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
-    Invalidate();
+    Changed();
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -103,7 +114,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    Invalidate();
+    Changed();
     if (keepWorld) {
         SetPosition(position);
         SetRotation(rotation);
@@ -111,7 +122,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         localScale_ = glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
                                 parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                                 parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
-        Invalidate();
+        Changed();
     }
     object_.OnParentChanged();
 }
@@ -148,10 +159,10 @@ void Transform::DetachAll() {
     }
     for (Transform* child : children_) {
         child->parent_ = nullptr;
-        child->Invalidate();
+        child->Changed();
     }
     children_.clear();
-    Invalidate();
+    Changed();
 }
 
 glm::quat Transform::QuatFromEuler(const glm::vec3& degrees) {

@@ -2,6 +2,7 @@
 // Placement of a scene object in the race's world frame (y up, left-handed; yaw 90 degrees faces +x, forward
 // is (sin yaw, 0, cos yaw)) and its place in the object hierarchy. Euler angles are degrees, applied z, x,
 // then y.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,12 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& other) const;
 
+    // Change stamps, for readers that keep what they worked out from a placement: take a stamp before
+    // reading; the placement may have changed since when ChangedSince(stamp) is true (a change of the
+    // values of this transform or of one above it, or a new parent), and has not otherwise.
+    static std::uint64_t TakeChangeStamp() { return ++changeEpoch_; }
+    bool ChangedSince(std::uint64_t stamp) const;
+
     static glm::quat QuatFromEuler(const glm::vec3& degrees);
     static glm::vec3 EulerFromQuat(const glm::quat& rotation);
 
@@ -74,6 +81,8 @@ private:
     void DetachAll();
     // The world matrix, kept until this transform or one above it changes.
     const glm::mat4& World() const;
+    // Own values or parent changed: stamps this transform and marks the matrices from here down stale.
+    void Changed();
     void Invalidate();
 
     Object& object_;
@@ -84,6 +93,9 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool worldStale_ = true;
+    // The stamp current at the last change (or at creation: no stamp taken before could have read it).
+    std::uint64_t changed_ = changeEpoch_;
+    static inline std::uint64_t changeEpoch_ = 1;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ void BoxCollider::SetSize(const glm::vec3& size) {
     ShapeChanged();
 }
 
-OrientedBox BoxCollider::WorldBox() const {
+OrientedBox BoxCollider::ComputeWorldBox() const {
     const Transform& transform = GetTransform();
     glm::quat rotation;
     glm::vec3 scale;

@@ -14,7 +14,8 @@ public:
     glm::vec3 Size() const { return size_; }
     void SetSize(const glm::vec3& size);
 
-    OrientedBox WorldBox() const override;
+protected:
+    OrientedBox ComputeWorldBox() const override;
 
 private:
     glm::vec3 center_{0.0f};

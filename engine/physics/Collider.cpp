@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -14,7 +15,16 @@ void Collider::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Find()) world->Remove(*this);
 }
 
+const OrientedBox& Collider::WorldBox() const {
+    if (boxAt_ == 0 || GetTransform().ChangedSince(boxAt_)) {
+        boxAt_ = Transform::TakeChangeStamp();
+        box_ = ComputeWorldBox();
+    }
+    return box_;
+}
+
 void Collider::ShapeChanged() {
+    boxAt_ = 0;
     if (!registered_) return;
     if (PhysicsWorld* world = PhysicsWorld::Find()) world->MarkShapeChanged(*this);
 }

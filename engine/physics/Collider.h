@@ -16,8 +16,9 @@ public:
     bool IsTrigger() const { return trigger_; }
     void SetTrigger(bool trigger) { trigger_ = trigger; }
 
-    // Where the collider is now, from its transform (also while disabled).
-    virtual OrientedBox WorldBox() const = 0;
+    // Where the collider is now, from its transform (also while disabled). Worked out again only after the
+    // transform or the shape has changed.
+    const OrientedBox& WorldBox() const;
     Bounds WorldBounds() const { return WorldBox().Enclosing(); }
 
     // Creation order: ties and event order are decided by it, so runs repeat exactly.
@@ -28,6 +29,8 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    // The box from the transform as it is now.
+    virtual OrientedBox ComputeWorldBox() const = 0;
     // A shape value changed: ray casts see the new shape at once instead of at the next physics pass.
     void ShapeChanged();
 
@@ -38,6 +41,9 @@ private:
     std::uint64_t sequence_;
     bool trigger_ = false;
     bool registered_ = false;
+    mutable OrientedBox box_;
+    // The transform change stamp taken when box_ was worked out; 0: not worked out for this shape.
+    mutable std::uint64_t boxAt_ = 0;
 };
 
 }  // namespace engine

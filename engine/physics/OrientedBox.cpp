@@ -13,18 +13,32 @@ bool OrientedBox::Contains(const glm::vec3& point) const {
 }
 
 bool OrientedBox::Overlaps(const OrientedBox& other) const {
-    // Separating-axis test over the 3 + 3 face axes and the 9 edge cross products.
-    const glm::vec3& a = halfSize;
-    const glm::vec3& b = other.halfSize;
+    // Separating-axis test over the 3 + 3 face axes and the 9 edge cross products. It runs on plain arrays:
+    // the vector types' indexed access does not fold away in these loops, and this test runs for every
+    // moving pair whose enclosing boxes meet.
+    float u[3][3];
+    float v[3][3];
+    for (int i = 0; i < 3; ++i) {
+        u[i][0] = axes[static_cast<std::size_t>(i)].x;
+        u[i][1] = axes[static_cast<std::size_t>(i)].y;
+        u[i][2] = axes[static_cast<std::size_t>(i)].z;
+        v[i][0] = other.axes[static_cast<std::size_t>(i)].x;
+        v[i][1] = other.axes[static_cast<std::size_t>(i)].y;
+        v[i][2] = other.axes[static_cast<std::size_t>(i)].z;
+    }
+    const float a[3] = {halfSize.x, halfSize.y, halfSize.z};
+    const float b[3] = {other.halfSize.x, other.halfSize.y, other.halfSize.z};
     float r[3][3];
     float absR[3][3];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
-            r[i][j] = glm::dot(axes[i], other.axes[j]);
+            r[i][j] = u[i][0] * v[j][0] + u[i][1] * v[j][1] + u[i][2] * v[j][2];
             absR[i][j] = std::abs(r[i][j]);
         }
-    const glm::vec3 d = other.center - center;
-    const glm::vec3 t(glm::dot(d, axes[0]), glm::dot(d, axes[1]), glm::dot(d, axes[2]));
+    const float d[3] = {other.center.x - center.x, other.center.y - center.y, other.center.z - center.z};
+    float t[3];
+    for (int i = 0; i < 3; ++i)
+        t[i] = d[0] * u[i][0] + d[1] * u[i][1] + d[2] * u[i][2];
 
     for (int i = 0; i < 3; ++i) {
         const float rb = b[0] * absR[i][0] + b[1] * absR[i][1] + b[2] * absR[i][2];
@@ -41,12 +55,14 @@ bool OrientedBox::Overlaps(const OrientedBox& other) const {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             absR[i][j] += slack;
+    constexpr int next[3] = {1, 2, 0};
+    constexpr int after[3] = {2, 0, 1};
     for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3;
-        const int i2 = (i + 2) % 3;
+        const int i1 = next[i];
+        const int i2 = after[i];
         for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3;
-            const int j2 = (j + 2) % 3;
+            const int j1 = next[j];
+            const int j2 = after[j];
             const float ra = a[i1] * absR[i2][j] + a[i2] * absR[i1][j];
             const float rb = b[j1] * absR[i][j2] + b[j2] * absR[i][j1];
             const float dist = t[i2] * r[i1][j] - t[i1] * r[i2][j];

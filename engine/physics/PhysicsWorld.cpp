@@ -65,8 +65,9 @@ void PhysicsWorld::MarkShapeChanged(Collider& collider) {
     if (std::find(fresh_.begin(), fresh_.end(), self) == fresh_.end()) fresh_.push_back(self);
 }
 
-PhysicsWorld::Shape PhysicsWorld::MakeShape(Collider& collider) {
-    Shape shape{&collider, &collider.GetTransform().Root().GetObject(), collider.WorldBox(), {}, {}, true};
+PhysicsWorld::Shape PhysicsWorld::MakeShape(Collider& collider, std::uint64_t stamp) {
+    Shape shape{&collider, &collider.GetTransform().Root().GetObject(), collider.WorldBox(), {}, {}, true,
+                stamp};
     const Bounds bounds = shape.box.Enclosing();
     shape.min = bounds.Min();
     shape.max = bounds.Max();
@@ -76,14 +77,17 @@ PhysicsWorld::Shape PhysicsWorld::MakeShape(Collider& collider) {
 void PhysicsWorld::SyncTransforms() {
     // Keep last pass's order: things move a little per frame, so the insertion sort below has little to do.
     std::erase_if(shapes_, [](const Shape& s) { return s.collider->IsDestroying(); });
+    // Most of the world stands still: a shape whose transform has not changed since it was read is kept.
+    const std::uint64_t stamp = Transform::TakeChangeStamp();
     for (Shape& shape : shapes_) {
-        Shape now = MakeShape(*shape.collider);
+        if (!shape.collider->GetTransform().ChangedSince(shape.readAt)) continue;
+        Shape now = MakeShape(*shape.collider, stamp);
         now.moved = shape.moved || now.root != shape.root ||
                     std::memcmp(&now.box, &shape.box, sizeof(OrientedBox)) != 0;
         shape = now;
     }
     for (Collider* collider : fresh_)
-        if (!collider->IsDestroying()) shapes_.push_back(MakeShape(*collider));
+        if (!collider->IsDestroying()) shapes_.push_back(MakeShape(*collider, stamp));
     fresh_.clear();
     const auto before = [](const Shape& x, const Shape& y) {
         if (x.min.x != y.min.x) return x.min.x < y.min.x;

@@ -62,6 +62,8 @@ private:
         glm::vec3 max;
         // Placed or rooted differently than at the last pair search.
         bool moved;
+        // The transform change stamp taken just before the place was read.
+        std::uint64_t readAt;
     };
     struct Pair {
         Collider* a;
@@ -84,7 +86,7 @@ private:
     void Remove(Collider& collider);
     void MarkShapeChanged(Collider& collider);
 
-    static Shape MakeShape(Collider& collider);
+    static Shape MakeShape(Collider& collider, std::uint64_t stamp = 0);
     static bool PairLess(const Pair& x, const Pair& y);
     Pair* FindPair(std::uint64_t seqA, std::uint64_t seqB, bool trigger);
     void FindOverlaps(std::vector<Pair>& found);

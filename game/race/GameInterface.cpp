@@ -326,7 +326,7 @@ void GameInterface::LateUpdate() {
         long cash = static_cast<long>(car->overTaked) * Global::dailyReward;
         if (doubled) cash *= 2;
         if (Global::sceneType == Global::night_city) cash *= 2;
-        SetStatText(kDailyCashText, std::to_string(cash));
+        ShowStatNumber(kDailyCashText, static_cast<double>(cash), [cash] { return std::to_string(cash); });
     }
     UpdateClock();
 }
@@ -365,23 +365,53 @@ void GameInterface::UpdateBanners() {
 
 void GameInterface::UpdateTexts() {
     const GameController& race = *Race();
-    if (race.over100TimeCurr > 0.0f)
-        SetStatText(kOver100Text, FormatNumber(ChangeFloat(race.over100TimeCurr, 2), 2));
-    SetStatText(kScoreText, std::to_string(static_cast<long long>(std::trunc(race.score))));
+    const auto seconds = [this](int index, float value) {
+        const float shown = ChangeFloat(value, 2);
+        ShowStatNumber(index, shown, [shown] { return FormatNumber(shown, 2); });
+    };
+    if (race.over100TimeCurr > 0.0f) seconds(kOver100Text, race.over100TimeCurr);
+    const auto score = static_cast<long long>(std::trunc(race.score));
+    ShowStatNumber(kScoreText, static_cast<double>(score), [score] { return std::to_string(score); });
     if (race.playerObj) {
-        const float oneWheel = OneWheelDrivingButton::s_DistanceTravelledOnce();
-        if (oneWheel > 0.0f) SetStatText(kOneWheelText, std::to_string(static_cast<long long>(oneWheel)));
+        const auto oneWheel = static_cast<long long>(OneWheelDrivingButton::s_DistanceTravelledOnce());
+        if (OneWheelDrivingButton::s_DistanceTravelledOnce() > 0.0f)
+            ShowStatNumber(kOneWheelText, static_cast<double>(oneWheel),
+                           [oneWheel] { return std::to_string(oneWheel); });
     }
-    if (race.oppositeDirectionTimeCurr > 0.0f)
-        SetStatText(kWrongWayText, FormatNumber(ChangeFloat(race.oppositeDirectionTimeCurr, 2), 2));
+    if (race.oppositeDirectionTimeCurr > 0.0f) seconds(kWrongWayText, race.oppositeDirectionTimeCurr);
+}
+
+template <class Format>
+void GameInterface::ShowNumber(engine::TextMesh* mesh, ShownNumber& shown, double value, Format format) {
+    if (!mesh) return;
+    if (shown.written && shown.value == value && mesh->text == shown.text) return;
+    shown.text = format();
+    shown.value = value;
+    shown.written = true;
+    mesh->text = shown.text;
+}
+
+template <class Format>
+void GameInterface::ShowStatNumber(int index, double value, Format format) {
+    if (index < 0 || index >= static_cast<int>(statTexts.size()) ||
+        index >= static_cast<int>(shownStats_.size()))
+        return;
+    ShowNumber(statTexts[static_cast<std::size_t>(index)].Get(), shownStats_[static_cast<std::size_t>(index)],
+               value, format);
 }
 
 void GameInterface::UpdateClock() {
     const GameController& race = *Race();
     if (race.gameOver) return;
-    if (timeText)
-        timeText->text = Zarn::Localization::LocalizationManager::GetText(
-            "race_clock", {FormatNumber(ChangeFloat(std::max(0.0f, race.gameTime), 1), 1)});
+    using Zarn::Localization::LocalizationManager;
+    // The clock's text is in the player's language: a switch writes it again.
+    if (shownClockLanguage_ != LocalizationManager::CurrentLanguage()) {
+        shownClockLanguage_ = LocalizationManager::CurrentLanguage();
+        shownClock_.written = false;
+    }
+    const float clock = ChangeFloat(std::max(0.0f, race.gameTime), 1);
+    ShowNumber(timeText.Get(), shownClock_, clock,
+               [clock] { return LocalizationManager::GetText("race_clock", {FormatNumber(clock, 1)}); });
     if (SpritesTimer* icon = redGreenChanger.Get()) {
         if (race.gameTime > kClockGreenSeconds)
             icon->ChangeToGreen();
@@ -691,6 +721,12 @@ void GameInterface::Pause() {
         if (lesson && (a != currentAccelerationMode || s != currentSteeringMode)) {
             lesson->EndTutorial(false);
             lesson->StartTutorial();
+            // A lesson that held the start back gave way to controls already taught: the race starts now,
+            // as it does when the lesson is finished.
+            if (!lesson->Running() && !race->GameStarted) {
+                race->SetStartPosition();
+                race->StartGame();
+            }
         }
     }
 }

@@ -222,4 +222,20 @@ private:
     void UpdateClock();
     engine::Object* BannerObject(BonusType type) const;
     void SetStatText(int index, const std::string& text);
+
+    // A number on the display and the text it was last written as: the text is made again only when the
+    // number changes, or when something else wrote over it.
+    struct ShownNumber {
+        double value = 0.0;
+        std::string text;
+        bool written = false;
+    };
+    // Writes format(value) into the text unless it already shows it for this value.
+    template <class Format>
+    static void ShowNumber(engine::TextMesh* mesh, ShownNumber& shown, double value, Format format);
+    template <class Format>
+    void ShowStatNumber(int index, double value, Format format);
+    std::array<ShownNumber, 7> shownStats_{};
+    ShownNumber shownClock_;
+    std::string shownClockLanguage_;
 };

@@ -609,9 +609,10 @@ void PlayerCarControl::CheckCloseOverTake() {
     const engine::Bounds player = body->WorldBounds();
     if (!overTaking) {
         const float closeGap = overTakingDistance * Global::meter;
-        for (engine::Object* object : engine::FindObjectsWithTag("TrafficCar")) {
-            TrafficCar* car = object->GetComponent<TrafficCar>();
-            if (!car || !car->carCollider) continue;
+        // The cars on the road in the order they came, the way a search of the scene by tag finds them.
+        for (TrafficCar* car : TrafficCar::OnRoad()) {
+            const engine::Object& object = car->GetObject();
+            if (object.IsDestroying() || !object.CompareTag("TrafficCar") || !car->carCollider) continue;
             const engine::Bounds other = car->carCollider->WorldBounds();
             const bool alongside = player.Max().x > other.Min().x && player.Max().x < other.Max().x;
             const float gap =

@@ -25,8 +25,9 @@ std::string LocationName() {
     return std::string(Global::Name(Global::sceneType));
 }
 
+// On until the player switches them off, as the settings' knob shows them.
 bool EffectsOn() {
-    return platform::Prefs::Current().GetInt(Global::PrefKeyNames::fxEnabled, 0) == 1;
+    return platform::Prefs::Current().GetInt(Global::PrefKeyNames::fxEnabled, 1) == 1;
 }
 
 }  // namespace

@@ -115,6 +115,26 @@ SCRIPT
 mapfile -t lines <"$work/stage.out"
 expect "stage raced" "$(field scene "${lines[0]}")$(field fuel "${lines[0]}")" '"Hawaii_Final"13'
 
+# Steering changed to buttons, once in the race's pause pane and once in the menu's settings pane: the
+# running car takes it at once, and the next race starts with it ("controls" is what the race steers by).
+race_to_menu=$'tap LanguageOK\ntap NotNow\ntap Play\ntap Race\ntap Endless\ntap OneWay\ntap StartRace\ntap StartWithControls\nframes 400\ntap SelectTilt'
+next_race=$'tap Play\ntap Race\ntap Endless\ntap OneWay\ntap StartRace\nframes 400\nstate'
+printf '%s\n' "$race_to_menu" 'state' 'back' 'tap OptionsButton' 'tap Steering/Toggle' 'tap CloseOptions' \
+  'frames 200' 'state' 'race' 'wait 12' 'tap ResultWindow/MenuButton' 'frames 120' "$next_race" >"$work/pause.txt"
+"$game" --headless --data-dir "$work/pause" --script "$work/pause.txt" >"$work/pause.out"
+mapfile -t lines <"$work/pause.out"
+expect "tilt at first" "$(object controls "${lines[0]}" | grep -o '"steering":[^,]*')" '"steering":"tilt"'
+expect "buttons at once" "$(object controls "${lines[1]}" | grep -o '"steering":[^,]*')" '"steering":"buttons"'
+expect "stored" "$(object settings "${lines[1]}" | grep -o '"steering":[^,]*')" '"steering":1'
+expect "the next race" "$(field racesPlayed "${lines[2]}")$(object controls "${lines[2]}" | grep -o '"steering":[^,]*')" \
+  '2"steering":"buttons"'
+printf '%s\n' "$race_to_menu" 'race' 'wait 12' 'tap ResultWindow/MenuButton' 'frames 120' 'tap Settings' \
+  'tap Steering/Toggle' 'back' 'state' "$next_race" >"$work/menu-steer.txt"
+"$game" --headless --data-dir "$work/menu-steer" --script "$work/menu-steer.txt" >"$work/menu-steer.out"
+mapfile -t lines <"$work/menu-steer.out"
+expect "stored in the menu" "$(field pane "${lines[0]}")$(object settings "${lines[0]}" | grep -o '"steering":[^,]*')" \
+  '"MainMenu""steering":1'
+expect "the race after the menu" "$(object controls "${lines[1]}" | grep -o '"steering":[^,]*')" '"steering":"buttons"'
 # The garage: the second car bought with soft currency from a pack (and not sold twice), a speed level and a
 # paint for it, each seen in the saved car and in the next race's car, and all of it kept for the next launch.
 garage() {  # garage SCRIPT-TEXT: the state lines of a launch on the garage's data

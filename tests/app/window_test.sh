@@ -8,6 +8,7 @@ set -euo pipefail
 game="$1"
 png_content="$2"
 contrast="${3:-}"
+png_pixel="${4:-}"
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -84,6 +85,41 @@ xvfb-run -a -s "-screen 0 1280x720x24" \
   { echo "the shop script failed:"; cat "$work/shop-err"; exit 1; }
 grep -q '"hard":0' "$work/shop-out" || { echo "the sheet did not wait for the player:"; cat "$work/shop-out"; exit 1; }
 "$png_content" "$work/shop.png" || { echo "the shop shows nothing"; exit 1; }
+
+# The race's settings pane, opened from the pause window of a first race: the switches, the sliders' knobs
+# where the stored values put them (music in the middle, weather effects on at the right end), the panel.
+cat >"$work/options.txt" <<SCRIPT
+tap LanguageOK
+tap NotNow
+tap Play
+tap Race
+tap Endless
+tap OneWay
+tap StartRace
+tap StartWithControls
+frames 400
+tap SelectTilt
+frames 60
+back
+tap OptionsButton
+shot $work/options.png
+SCRIPT
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$game" --data-dir "$work/options-data" --script "$work/options.txt" >"$work/options-out" 2>"$work/options-err" ||
+  { echo "the race settings script failed:"; cat "$work/options-err"; exit 1; }
+"$png_content" "$work/options.png" || { echo "the race settings pane shows nothing"; exit 1; }
+if [[ -n "$png_pixel" ]]; then
+  # Pixels from the top left: the music knob, the weather knob, the steering switch, the panel.
+  mapfile -t px < <("$png_pixel" "$work/options.png" 960 210 1050 450 570 200 300 560)
+  for i in 0 1; do
+    read -r r g b <<<"${px[$i]}"
+    (( r > 200 && g > 170 && b < 100 )) || { echo "race settings: knob $i is ${px[$i]}"; exit 1; }
+  done
+  read -r r g b <<<"${px[2]}"
+  (( b > 150 && r < 90 )) || { echo "race settings: the steering switch is ${px[2]}"; exit 1; }
+  read -r r g b <<<"${px[3]}"
+  (( r < 60 && g < 60 && b < 70 )) || { echo "race settings: the panel is ${px[3]}"; exit 1; }
+fi
 
 # A race in the window, driven by nobody: the automatic throttle keeps the car going.
 race="$work/race.png"

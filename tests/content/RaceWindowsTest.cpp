@@ -9,11 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/gl/Weather.h"
 #include "game/data/CarCatalogue.h"
 #include "game/data/CarsData.h"
 #include "game/data/ConfigurationManager.h"
 #include "game/data/TSVManager.h"
 #include "game/frame/Global.h"
+#include "game/menus/settings/Slider.h"
 #include "game/race/GameController.h"
 #include "game/race/GameInterface.h"
 #include "game/race/PlayerCarControl.h"
@@ -23,6 +25,8 @@
 #include "game/race/StageController.h"
 #include "game/race/StageSummary.h"
 #include "game/race/TutorialController.h"
+#include "game/race/input/GameButton.h"
+#include "game/race/input/GameSliderButton.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -78,6 +82,14 @@ protected:
     ResultWindow& Result() const { return *Display().resultWindow->GetComponent<ResultWindow>(); }
     static bool Shown(const engine::Ref<engine::Object>& object) {
         return object && object->ActiveInHierarchy();
+    }
+
+    // A finger's press and release on a button of the race's windows, and the frame its call runs in.
+    void Press(engine::Object& window, const std::string& path) {
+        engine::Transform* button = window.GetTransform().Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        button->GetObject().GetComponent<GameButton>()->OnTouchUp();
+        engine.Run(2);
     }
 
     // Ends the race the way the final crash does, without the crash.
@@ -355,3 +367,39 @@ TEST_F(RaceWindowsTest, TiltLessonEndsOnlyPastAQuarterOfFullSteering) {
 }
 
 }  // namespace
+
+// Weather effects switched on in the race's settings pane bring a snowing stage's snow at once; the pane
+// opens from the pause window and its button resumes the race.
+TEST_F(RaceWindowsTest, TheSettingsPaneOfThePauseWindowSwitchesTheWeatherOnAtOnce) {
+    Prefs().SetInt(Keys::fxEnabled, 0);
+    Global::isStoryMode = true;
+    auto& pin = engine::CreateObject("Pin").AddComponent<StageController>();
+    pin.SetStageID(31);
+    pin.SelectStage();
+    StartRace();
+    EXPECT_EQ(engine::gl::Weather::snow, 0.0f);
+    Display().Pause();
+    Press(*Display().pauseWindow, "OptionsButton");
+    ASSERT_TRUE(Shown(Display().optionWindow));
+    EXPECT_FALSE(Shown(Display().pauseWindow));
+
+    engine::Transform* knobTransform = Display().optionWindow->GetTransform().Find("Weather/Knob");
+    ASSERT_NE(knobTransform, nullptr);
+    auto& knob = *knobTransform->GetObject().GetComponent<GameSliderButton>();
+    knob.OnTouchDown({});
+    // Dragged past the bar's end, then back to just right of its middle: the knob rests on the right end.
+    knob.OnTouchDrag({1270.0f, 200.0f, 0.0f});
+    engine.Step();
+    knob.OnTouchDrag({1000.0f, 200.0f, 0.0f});
+    engine.Step();
+    EXPECT_FLOAT_EQ(knobTransform->Position().x,
+                    knobTransform->GetObject().GetComponentInParent<Slider>()->xMax);
+    knob.OnTouchUp();
+    EXPECT_EQ(Prefs().GetInt(Keys::fxEnabled, -1), 1);
+    EXPECT_GT(engine::gl::Weather::snow, 0.0f);
+
+    Press(*Display().optionWindow, "CloseOptions");
+    EXPECT_FALSE(Shown(Display().optionWindow));
+    EXPECT_TRUE(Display().counting) << "the race resumes after its countdown";
+    engine::gl::Weather::Reset();
+}

@@ -2,6 +2,10 @@
 
 #include "game/race/input/MultiTouchManager.h"
 
+void GameSliderButton::OnTouchDown(glm::vec3 /*touchPosition*/) {
+    if (slider) slider->dragging = true;
+}
+
 void GameSliderButton::OnTouchDrag(glm::vec3 touchPosition) {
     const MultiTouchManager* manager = MultiTouchManager::instance;
     const engine::Camera* camera = manager ? manager->interfaceCamera.Get() : nullptr;
@@ -10,4 +14,8 @@ void GameSliderButton::OnTouchDrag(glm::vec3 touchPosition) {
     glm::vec3 position = transform.Position();
     position.x = camera->ScreenToWorldPoint(touchPosition).x;
     transform.SetPosition(position);
+}
+
+void GameSliderButton::OnTouchUp() {
+    if (slider) slider->SetNewValue();
 }

@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Locations, RaceWorldTest, ::testing::Values(0, 1, 2, 3)
 
 TEST(WeatherRigTest, SnowShowsOnlyWithEffectsOn) {
     platform::Prefs::Install(nullptr);
+    platform::Prefs::Current().SetInt(Global::PrefKeyNames::fxEnabled, 0);
     engine::Engine engine;
     engine::Object* rig = engine::Instantiate(content::WeatherRigTemplate());
     ASSERT_NE(rig, nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,75 @@ TEST_F(EngineTest, ParentingKeepsOrResetsWorldPlacement) {
     // Yaw 90 faces +x, so the parent's forward (local +z) points along world +x.
     EXPECT_NEAR(other.GetTransform().Position().x, 11.0f, 1e-5f);
     EXPECT_EQ(parent.GetTransform().Find("other"), &other.GetTransform());
+}
+
+// A reader that keeps what it worked out from a placement hears of every change that moves it: its own
+// values, any transform above it, a new parent or none; and of nothing else.
+TEST(TransformTest, ChangeStampsSeeEveryChangeThatMovesATransform) {
+    engine::Engine engine;
+    auto& top = engine::CreateObject("top").GetTransform();
+    auto& middle = engine::CreateObject("middle").GetTransform();
+    auto& leaf = engine::CreateObject("leaf").GetTransform();
+    auto& aside = engine::CreateObject("aside").GetTransform();
+    middle.SetParent(&top, false);
+    leaf.SetParent(&middle, false);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool leafMoves;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"the top moves",
+         [&] {
+             top.SetPosition({1, 2, 3});
+         },
+         true},
+        {"the middle turns",
+         [&] {
+             middle.SetLocalEulerAngles({0, 30, 0});
+         },
+         true},
+        {"the middle grows",
+         [&] {
+             middle.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"the leaf itself",
+         [&] {
+             leaf.SetLocalPosition({0, 1, 0});
+         },
+         true},
+        {"another root moves",
+         [&] {
+             aside.SetPosition({5, 0, 0});
+         },
+         false},
+        {"a new parent", [&] { leaf.SetParent(&aside, false); }, true},
+        {"its parent moves after the switch",
+         [&] {
+             aside.SetLocalRotation({0.0f, 0.0f, 1.0f, 0.0f});
+         },
+         true},
+        {"the old parent moves",
+         [&] {
+             middle.SetPosition({9, 9, 9});
+         },
+         false},
+        {"a root again", [&] { leaf.SetParent(nullptr, true); }, true},
+        {"the parent it left moves",
+         [&] {
+             aside.SetPosition({0, 0, 0});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t stamp = engine::Transform::TakeChangeStamp();
+        EXPECT_FALSE(leaf.ChangedSince(stamp));
+        c.change();
+        EXPECT_EQ(leaf.ChangedSince(stamp), c.leafMoves);
+    }
 }
 
 TEST(TransformTest, EulerDegreesRoundTrip) {

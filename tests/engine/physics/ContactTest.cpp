@@ -99,6 +99,37 @@ TEST_F(ContactTest, StillBoxesKeepTheirAnswerUntilOneMovesOrChangesRoot) {
     EXPECT_TRUE(Take().empty());
 }
 
+// A box goes where its parents take it and takes a new size at once, however long it stood still before:
+// nothing kept from an earlier pass hides a change.
+TEST_F(ContactTest, StillBoxesFollowTheirParentsAndNewSizes) {
+    auto& a = Box("a", 0);
+    auto& top = engine::CreateObject("top");
+    top.AddComponent<Recorder>();
+    auto& arm = engine::CreateObject("arm");
+    arm.GetTransform().SetParent(&top.GetTransform(), false);
+    auto& b = Box("b", 0);
+    b.GetTransform().SetParent(&arm.GetTransform(), false);
+    top.GetTransform().SetPosition({3, 0, 0});
+    engine.Run(3);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_FLOAT_EQ(b.WorldBounds().center.x, 3.0f);
+
+    top.GetTransform().SetPosition({0.5f, 0, 0});
+    EXPECT_FLOAT_EQ(b.WorldBounds().center.x, 0.5f);
+    engine.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a contact+ b", "top contact+ a"}));
+
+    arm.GetTransform().SetLocalPosition({2, 0, 0});
+    engine.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a contact- b", "top contact- a"}));
+
+    engine.Run(2);
+    a.SetSize({5, 1, 1});
+    EXPECT_FLOAT_EQ(a.WorldBounds().extents.x, 2.5f);
+    engine.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a contact+ b", "top contact+ a"}));
+}
+
 TEST_F(ContactTest, ColliderStartingInsideATriggerEntersOnTheFirstPass) {
     Box("zone", 0, true);
     Box("car", 0.2f);
