@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/gl/Lighting.h"
@@ -30,8 +31,11 @@ namespace {
 
 // Sprites show this many image pixels per world unit.
 constexpr float kSpritePixelsPerUnit = 100.0f;
-// A thing spanning fewer pixels than this is not drawn.
+// A thing spanning fewer pixels than this is not drawn; on the low quality levels, fewer than the second.
 constexpr float kSmallestPixels = 1.0f;
+constexpr float kSmallestPixelsLow = 3.0f;
+// Quality levels below this draw paint highlights per vertex and leave out more of what is far away.
+constexpr int kLowQualityBelow = 2;
 // With no cut set, nothing is cut.
 constexpr glm::vec2 kNoFill(-1e30f, 1e30f);
 
@@ -137,6 +141,7 @@ void SceneRenderer::Draw(int width, int height, double seconds) {
     texts_.Prune(frame_);
     counts_ = {};
     if (!Ok() || width <= 0 || height <= 0) return;
+    lowQuality_ = Application::QualityLevel() < kLowQualityBelow;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -327,7 +332,8 @@ bool SceneRenderer::Visible(const Frame& frame, const glm::vec3& centre, float r
     // Far things smaller than a pixel cost a software renderer as much as near ones and show nothing.
     if (frame.perspective) {
         const float depth = glm::dot(centre - frame.cameraPosition, frame.cameraForward);
-        if (depth > radius && radius / depth * frame.pixelsAtUnit < kSmallestPixels) return false;
+        const float smallest = lowQuality_ ? kSmallestPixelsLow : kSmallestPixels;
+        if (depth > radius && radius / depth * frame.pixelsAtUnit < smallest) return false;
     }
     return true;
 }
@@ -441,7 +447,7 @@ SceneRenderer::Look SceneRenderer::LookOf(const Material& material, const Frame&
     if (material.HasProperty("_EmissionColor"))
         look.emission = glm::vec3(material.GetColor("_EmissionColor"));
     const bool highlight = look.lit && (shinyMesh || look.specular != glm::vec3(0.0f));
-    const bool vertexLit = Contains(shader, "VertexLit");
+    const bool vertexLit = lowQuality_ || Contains(shader, "VertexLit");
     look.shiny = highlight && !vertexLit;
     look.sheen = highlight && vertexLit;
     return look;

@@ -3,7 +3,8 @@
 // (clear, opaque meshes, then blended meshes, 3D texts and sprites back to front, then weather for the race
 // camera), the colour grading, and the canvases over everything. What a camera cannot see is left out and
 // small opaque meshes are merged into a few draws. Reads the engine's registries only; owns the GPU copies
-// of meshes, textures and glyphs. Installs the glyph-exact text measure while it lives.
+// of meshes, textures and glyphs. Installs the glyph-exact text measure while it lives. The low quality
+// levels work paint highlights out per vertex and leave out more of what is far away.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -109,6 +110,8 @@ private:
     std::vector<Batch> batches_;
     std::string error_;
     std::uint64_t frame_ = 0;
+    // The application's quality level is a low one this frame.
+    bool lowQuality_ = false;
     Counts counts_;
 };
 

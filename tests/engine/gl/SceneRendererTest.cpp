@@ -7,6 +7,7 @@
 #include <stb_image.h>
 
 #include "WindowFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/gl/ColorGrading.h"
 #include "engine/gl/Weather.h"
@@ -187,6 +188,21 @@ TEST_F(SceneRendererTest, ThingsOutOfViewAreLeftOutUnlessTheBendBringsThemIn) {
     engine::gl::WorldBend::bend = {6.0f, 0.0f};
     Draw();
     EXPECT_EQ(backend.Renderer().LastCounts().culled, 0);
+}
+
+TEST_F(SceneRendererTest, LowQualityLeavesOutThingsOfAFewPixels) {
+    // The box, straight ahead, far enough to span two pixels.
+    const float radius = glm::length(glm::vec3(0.75f));
+    const float pixelsAtUnit = static_cast<float>(backend.GetWindow().Height()) * 0.5f /
+                               std::tan(glm::radians(camera->FieldOfView()) * 0.5f);
+    const engine::Transform& eye = camera->GetTransform();
+    box->GetTransform().SetPosition(eye.Position() + eye.Forward() * (radius * pixelsAtUnit / 2.0f));
+    Draw();
+    EXPECT_EQ(backend.Renderer().LastCounts().culled, 0);
+    engine::Application::SetQualityLevel(0);
+    Draw();
+    EXPECT_EQ(backend.Renderer().LastCounts().culled, 1);
+    engine::Application::SetQualityLevel(engine::Application::DefaultQualityLevel);
 }
 
 TEST_F(SceneRendererTest, ColourGradingBlendsTheLookUp) {
