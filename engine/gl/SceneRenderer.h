@@ -75,6 +75,7 @@ private:
         bool lit = false;
         bool shiny = false;
         bool sheen = false;
+        bool lamp = false;
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
         std::unique_ptr<GpuMeshRing> meshes;
@@ -84,6 +85,8 @@ private:
     void Collect(const Camera& camera, const Frame& frame, std::vector<Item>& opaque,
                  std::vector<Item>& blended, std::vector<Item>& sky);
     bool Visible(const Frame& frame, const glm::vec3& centre, float radius) const;
+    // A sphere the night's headlights may light.
+    static bool InHeadlights(const Frame& frame, const glm::vec3& centre, float radius);
     Look LookOf(const Material& material, const Frame& frame, bool shinyMesh);
     static unsigned FeaturesOf(const Look& look, bool opaque, bool coverage);
     static void ApplyLook(const Look& look, const SurfaceShader& shader);
