@@ -1,7 +1,7 @@
 // What the stage map costs headless: one frame of the menu with the map open (clouds drifting, far pins and
-// clouds switched off; goal: at most 60 microseconds), the same while the map is dragged to and fro (goal:
-// at most 80 microseconds), and building the map's land and pins (goal: at most 30 milliseconds, paid once
-// when the menu loads). The window's drawing of the map is measured with `--stats` in the window.
+// clouds switched off; goal: at most 20 microseconds), the same while the map is dragged to and fro (goal:
+// at most 25 microseconds), and building the map's land (goal: at most 10 milliseconds, paid once when the
+// menu loads). The window's drawing of the map is measured with `--stats` in the window.
 #include <benchmark/benchmark.h>
 
 #include "content/Content.h"
