@@ -112,7 +112,10 @@ void BuildStageSelect(engine::Object& root, MenuController& hub) {
     MenuButton(pane, "StageGarage", "garage", {-380.0f, -262.0f}, {180.0f, 64.0f}, hub,
                "OpenGarageFromStageSelect");
     engine::Object& side = MenuNode(root, "StageMenu", {380.0f, -20.0f, kPaneDepth - 2.0f});
-    Plate(side, "Panel", {240.0f, 420.0f}, {0.0f, 0.0f, 1.0f}, colors::kBar);
+    // The panel keeps the touches that land on it from the map behind.
+    Plate(side, "Panel", {240.0f, 420.0f}, {0.0f, 0.0f, 1.0f}, colors::kBar)
+        .AddComponent<engine::BoxCollider>()
+        .SetSize({240.0f, 420.0f, 4.0f});
     Caption(side, "Title", "menu_stage", {0.0f, 170.0f, 0.0f}, 0.6f, colors::kAccent);
     BuildStageMap(pane, side, hub);
     side.SetActive(false);
