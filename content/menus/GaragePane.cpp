@@ -41,8 +41,8 @@ engine::Object& BuildShowroom(GarageController& garage, engine::Object& slider, 
     root.SetLayer(engine::Layers::Default);
     root.GetTransform().SetPosition(kShowroom);
     AddCylinder(root, "Turntable", 5.2f, 0.2f, {0.0f, -0.1f, 0.0f}, LitMaterial({0.22f, 0.24f, 0.3f, 1.0f}));
-    AddBox(root, "Floor", {60.0f, 0.1f, 60.0f}, {0.0f, -0.3f, 0.0f}, LitMaterial({0.1f, 0.11f, 0.15f, 1.0f}));
-    AddBox(root, "Wall", {60.0f, 20.0f, 0.5f}, {0.0f, 8.0f, 22.0f}, LitMaterial({0.16f, 0.18f, 0.26f, 1.0f}));
+    AddBox(root, "Floor", {60.0f, 0.1f, 60.0f}, {0.0f, -0.3f, 0.0f}, MatteMaterial({0.1f, 0.11f, 0.15f, 1.0f}));
+    AddBox(root, "Wall", {60.0f, 20.0f, 0.5f}, {0.0f, 8.0f, 22.0f}, MatteMaterial({0.16f, 0.18f, 0.26f, 1.0f}));
     for (const float x : {-9.0f, 0.0f, 9.0f})
         AddBox(root, "Lamp", {4.0f, 0.2f, 0.8f}, {x, 12.0f, 12.0f}, FlatMaterial({1.0f, 0.95f, 0.8f, 1.0f}));
     garage.carsObject = &Child(root, "Cars");

@@ -52,7 +52,7 @@ void BuildModeSelect(engine::Object& root, MenuController& hub) {
     engine::Object& pane = Pane(root, "ModeSelect", "menu_chooseMode");
     hub.paneModeSelect = &pane;
     auto& modes = pane.AddComponent<ModeController>();
-    MenuButton(pane, "Story", "menu_story", {-220.0f, 0.0f}, {320.0f, 180.0f}, hub, "OpenStageSelect",
+    MenuButton(pane, "Story", "menu_story", {-220.0f, 0.0f}, {320.0f, 180.0f}, modes, "OpenStory",
                colors::kAccent);
     MenuButton(pane, "Endless", "menu_endless", {220.0f, 0.0f}, {320.0f, 180.0f}, hub, "OpenFreeModeSelect");
     modes.storyProgress = &Label(pane, "StoryProgress", "0/0", {-220.0f, -130.0f, 0.0f}, 0.5f);

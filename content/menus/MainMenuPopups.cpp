@@ -78,9 +78,9 @@ void BuildTwoButtons(engine::Object& root, MenuController& hub) {
 }
 
 // Stand-ins for the shop's purchase confirmation and buy-currency offer: the buttons the hub's handlers need.
+// The confirmation's question and price are the shop's (its confirmation controller writes them).
 void BuildBuyPopups(engine::Object& root, MenuController& hub) {
     engine::Object& confirm = PopupFrame(root, "PopupBuy", {640.0f, 320.0f}, kPopupDepth - 2.0f);
-    Caption(confirm, "Caption", "button_buy", {0.0f, 60.0f, 0.0f}, 0.6f);
     MenuButton(confirm, "BuyConfirm", "button_buy", {-150.0f, -90.0f}, {240.0f, 80.0f}, hub,
                "BuyPopupConfirm", colors::kGreen);
     MenuButton(confirm, "BuyCancel", "menu_cancel", {150.0f, -90.0f}, {240.0f, 80.0f}, hub, "BuyPopupBack");

@@ -28,7 +28,8 @@ void BuildMainExtras(engine::Object& root, engine::Object& main) {
                "LeaderBoards");
     MenuButton(main, "Achievments", "menu_achievements", {-400.0f, -45.0f}, {250.0f, 70.0f}, extras,
                "Achievments");
-    extras.twitterButton = &MenuButton(main, "Follow", "menu_follow", {400.0f, 0.0f}, {250.0f, 80.0f}, extras,
+    // Above the other two: the right side of the menu belongs to the leaderboard panel.
+    extras.twitterButton = &MenuButton(main, "Follow", "menu_follow", {-400.0f, 135.0f}, {250.0f, 70.0f}, extras,
                                        "Twitter", colors::kAccent)
                                 .GetObject();
 }

@@ -25,8 +25,8 @@ constexpr float kBarX = 320.0f;
 constexpr float kBarWidth = 180.0f;
 
 const engine::Color kPanel{0.04f, 0.06f, 0.1f, 0.9f};
-const engine::Color kButton{0.12f, 0.45f, 0.85f, 0.9f};
-const engine::Color kGoodButton{0.1f, 0.65f, 0.25f, 0.9f};
+const engine::Color kButton{0.12f, 0.42f, 0.8f, 1.0f};
+const engine::Color kGoodButton{0.1f, 0.6f, 0.23f, 1.0f};
 const engine::Color kBar{0.6f, 0.65f, 0.75f, 1.0f};
 const engine::Color kKnob{1.0f, 0.85f, 0.2f, 1.0f};
 const engine::Color kOn{0.45f, 1.0f, 0.5f, 1.0f};
@@ -47,7 +47,7 @@ engine::Object& Button(engine::Object& parent, const std::string& name, const gl
                        const std::string& method, const engine::Color& color = kButton) {
     engine::Object& object = Child(parent, name, {at, -2.0f});
     object.AddComponent<engine::BoxCollider>().SetSize({size, kColliderDepth});
-    AddQuad(object, "Plate", size, {0.0f, 0.0f, 1.0f}, BlendedMaterial(color));
+    AddQuad(object, "Plate", size, {0.0f, 0.0f, 1.0f}, FlatMaterial(color));
     if (labelId.empty())
         AddText(object, "Label", "", {0.0f, 0.0f, -1.0f}, kSmallText);
     else
@@ -75,10 +75,10 @@ Slider& SliderRow(engine::Object& pane, const std::string& name, const std::stri
     auto& slider = row.AddComponent<Slider>();
     slider.sliderMode = mode;
     slider.sliderBar =
-        &AddQuad(row, "Bar", {kBarWidth, 10.0f}, {kBarX, 0.0f, 0.0f}, BlendedMaterial(kBar)).GetObject();
+        &AddQuad(row, "Bar", {kBarWidth, 10.0f}, {kBarX, 0.0f, 0.0f}, FlatMaterial(kBar)).GetObject();
     engine::Object& knob = Child(row, "Knob", {kBarX, 0.0f, -2.0f});
     knob.AddComponent<engine::BoxCollider>().SetSize({48.0f, 48.0f, kColliderDepth});
-    AddQuad(knob, "Plate", {30.0f, 30.0f}, {}, BlendedMaterial(kKnob));
+    AddQuad(knob, "Plate", {30.0f, 30.0f}, {}, FlatMaterial(kKnob));
     auto& control = knob.AddComponent<GameSliderButton>();
     // The finger keeps the knob when it slides off it along the bar.
     control.canMoveOutside = true;

@@ -1,6 +1,7 @@
 #include "content/menus/MainMenu.h"
 #include "content/menus/MenuLook.h"
 #include "content/menus/ShopMenus.h"
+#include "content/menus/TutorialHints.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/LeaderboardPanel.h"
 #include "engine/core/Engine.h"
@@ -57,6 +58,7 @@ void BuildMainMenu() {
     BuildPanes(root, hub);
     BuildPopups(root, hub);
     BuildShop(root, hub);
+    BuildMenuTutorial(root, hub);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/gl/Lighting.h"
@@ -30,8 +31,11 @@ namespace {
 
 // Sprites show this many image pixels per world unit.
 constexpr float kSpritePixelsPerUnit = 100.0f;
-// A thing spanning fewer pixels than this is not drawn.
+// A thing spanning fewer pixels than this is not drawn; on the low quality levels, fewer than the second.
 constexpr float kSmallestPixels = 1.0f;
+constexpr float kSmallestPixelsLow = 3.0f;
+// Quality levels below this draw paint highlights per vertex and leave out more of what is far away.
+constexpr int kLowQualityBelow = 2;
 // With no cut set, nothing is cut.
 constexpr glm::vec2 kNoFill(-1e30f, 1e30f);
 
@@ -82,6 +86,12 @@ struct SceneRenderer::Frame {
     glm::vec3 bendOrigin{0.0f};
     glm::vec3 bendForward{0.0f, 0.0f, 1.0f};
     float bendSize = 0.0f;
+    // The night's headlights: a cone of half angle acos(lampCos) reaching lampRange metres.
+    bool night = false;
+    glm::vec3 lampPosition{0.0f};
+    glm::vec3 lampDirection{0.0f, 0.0f, 1.0f};
+    float lampCos = 1.0f;
+    float lampRange = 1.0f;
 };
 
 // What a material asks of the shader, read once per drawn item.
@@ -99,6 +109,8 @@ struct SceneRenderer::Look {
     // vertex-lit material, per vertex (sheen).
     bool shiny = false;
     bool sheen = false;
+    // Lit and within the headlights' reach: they are worked out for its pixels.
+    bool lamp = false;
 };
 
 struct SceneRenderer::Item {
@@ -137,6 +149,7 @@ void SceneRenderer::Draw(int width, int height, double seconds) {
     texts_.Prune(frame_);
     counts_ = {};
     if (!Ok() || width <= 0 || height <= 0) return;
+    lowQuality_ = Application::QualityLevel() < kLowQualityBelow;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -227,6 +240,17 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     frame.bendForward = glm::length(forward) > 0.0f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, 1.0f);
     frame.bendOrigin = origin.Position();
     frame.bendSize = frame.bend ? std::abs(WorldBend::bend.x) + std::abs(WorldBend::bend.y) : 0.0f;
+    frame.night = Lighting::night && frame.perspective;
+    if (frame.night) {
+        frame.lampPosition = frame.cameraPosition;
+        frame.lampDirection = frame.cameraForward;
+        if (const Object* lamp = Lighting::headlights.Get()) {
+            frame.lampPosition = lamp->GetTransform().Position();
+            frame.lampDirection = lamp->GetTransform().Forward();
+        }
+        frame.lampCos = std::cos(glm::radians(Lighting::headlightHalfAngleDegrees));
+        frame.lampRange = std::max(Lighting::headlightRangeMetres, 1.0f);
+    }
     SetView(camera, frame);
 
     std::vector<Item> opaque;
@@ -294,17 +318,10 @@ void SceneRenderer::SetView(const Camera& camera, const Frame& frame) {
     view.sunDirection = Lighting::sunDirection;
     view.sunColor = night ? Lighting::sunColor * 0.12f : Lighting::sunColor;
     view.ambient = night ? Lighting::ambient * 0.3f : Lighting::ambient;
-    view.night = night && frame.perspective;
-    if (view.night) {
-        view.lampPosition = frame.cameraPosition;
-        view.lampDirection = frame.cameraForward;
-        if (const Object* lamp = Lighting::headlights.Get()) {
-            view.lampPosition = lamp->GetTransform().Position();
-            view.lampDirection = lamp->GetTransform().Forward();
-        }
-        view.lampCos = std::cos(glm::radians(Lighting::headlightHalfAngleDegrees));
-        view.lampRange = std::max(Lighting::headlightRangeMetres, 1.0f);
-    }
+    view.lampPosition = frame.lampPosition;
+    view.lampDirection = frame.lampDirection;
+    view.lampCos = frame.lampCos;
+    view.lampRange = frame.lampRange;
     // The far distance fades into the background colour, so the bent road's end and late arrivals do not pop.
     if (frame.perspective) view.fog = glm::vec2(camera.FarClipPlane() * 0.55f, camera.FarClipPlane() * 0.98f);
     const Color background = camera.BackgroundColor();
@@ -314,6 +331,17 @@ void SceneRenderer::SetView(const Camera& camera, const Frame& frame) {
     view.bendOrigin = frame.bendOrigin;
     view.bendForward = frame.bendForward;
     shaders_.SetView(view);
+}
+
+bool SceneRenderer::InHeadlights(const Frame& frame, const glm::vec3& centre, float radius) {
+    if (!frame.night) return false;
+    const glm::vec3 ray = centre - frame.lampPosition;
+    const float distance = glm::length(ray);
+    if (distance <= radius) return true;
+    if (distance - radius > frame.lampRange) return false;
+    // The sphere reaches into the cone when the angle to its centre, less the angle it spans, is inside.
+    const float toCentre = std::acos(std::clamp(glm::dot(ray, frame.lampDirection) / distance, -1.0f, 1.0f));
+    return toCentre - std::asin(radius / distance) < std::acos(frame.lampCos);
 }
 
 bool SceneRenderer::Visible(const Frame& frame, const glm::vec3& centre, float radius) const {
@@ -327,7 +355,8 @@ bool SceneRenderer::Visible(const Frame& frame, const glm::vec3& centre, float r
     // Far things smaller than a pixel cost a software renderer as much as near ones and show nothing.
     if (frame.perspective) {
         const float depth = glm::dot(centre - frame.cameraPosition, frame.cameraForward);
-        if (depth > radius && radius / depth * frame.pixelsAtUnit < kSmallestPixels) return false;
+        const float smallest = lowQuality_ ? kSmallestPixelsLow : kSmallestPixels;
+        if (depth > radius && radius / depth * frame.pixelsAtUnit < smallest) return false;
     }
     return true;
 }
@@ -361,8 +390,10 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
         item.sortingOrder = renderer->SortingOrder();
         item.sequence = renderer->Sequence();
         const auto& materials = renderer->SharedMaterials();
+        const bool lamp = InHeadlights(frame, centre, source->radius * scale);
         if (materials.empty()) {
             item.look = LookOf(kDefaultMaterial, frame, source->specular);
+            item.look.lamp = item.look.lit && lamp;
             opaque.push_back(item);
             continue;
         }
@@ -370,6 +401,7 @@ void SceneRenderer::Collect(const Camera& camera, const Frame& frame, std::vecto
         for (const auto& material : materials) {
             const Material& used = material ? *material : kDefaultMaterial;
             item.look = LookOf(used, frame, source->specular);
+            item.look.lamp = item.look.lit && lamp;
             if (IsBlended(used))
                 blended.push_back(item);
             else
@@ -441,7 +473,7 @@ SceneRenderer::Look SceneRenderer::LookOf(const Material& material, const Frame&
     if (material.HasProperty("_EmissionColor"))
         look.emission = glm::vec3(material.GetColor("_EmissionColor"));
     const bool highlight = look.lit && (shinyMesh || look.specular != glm::vec3(0.0f));
-    const bool vertexLit = Contains(shader, "VertexLit");
+    const bool vertexLit = lowQuality_ || Contains(shader, "VertexLit");
     look.shiny = highlight && !vertexLit;
     look.sheen = highlight && vertexLit;
     return look;
@@ -453,6 +485,7 @@ unsigned SceneRenderer::FeaturesOf(const Look& look, bool opaque, bool coverage)
     if (look.lit) features |= F::Lit;
     if (look.shiny) features |= F::Specular;
     if (look.sheen) features |= F::Sheen;
+    if (look.lamp) features |= F::Night;
     if (look.texture) features |= coverage ? F::CoverageTexture : F::ColorTexture;
     if (look.decal) features |= F::Decal;
     // Only an opaque surface with a fill needs pixels cut away; everything else keeps the early depth test.
@@ -508,11 +541,11 @@ void SceneRenderer::Merge(const Item& item) {
     auto batch = std::find_if(batches_.begin(), batches_.end(),
                               [&](const Batch& b) {
                            return b.texture == look.texture && b.lit == look.lit && b.shiny == look.shiny &&
-                                  b.sheen == look.sheen;
+                                  b.sheen == look.sheen && b.lamp == look.lamp;
                        });
     if (batch == batches_.end()) {
-        batches_.push_back(
-            {look.texture, look.lit, look.shiny, look.sheen, {}, {}, std::make_unique<GpuMeshRing>()});
+        batches_.push_back({look.texture, look.lit, look.shiny, look.sheen, look.lamp, {}, {},
+                            std::make_unique<GpuMeshRing>()});
         batch = batches_.end() - 1;
     }
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
@@ -542,6 +575,7 @@ void SceneRenderer::DrawBatches() {
         plain.lit = batch.lit;
         plain.shiny = batch.shiny;
         plain.sheen = batch.sheen;
+        plain.lamp = batch.lamp;
         const SurfaceShader* shader = shaders_.Use(FeaturesOf(plain, true, false));
         if (!shader) continue;
         const GpuMesh& mesh = batch.meshes->Fill(batch.vertices, batch.indices);

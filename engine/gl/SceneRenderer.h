@@ -3,7 +3,8 @@
 // (clear, opaque meshes, then blended meshes, 3D texts and sprites back to front, then weather for the race
 // camera), the colour grading, and the canvases over everything. What a camera cannot see is left out and
 // small opaque meshes are merged into a few draws. Reads the engine's registries only; owns the GPU copies
-// of meshes, textures and glyphs. Installs the glyph-exact text measure while it lives.
+// of meshes, textures and glyphs. Installs the glyph-exact text measure while it lives. The low quality
+// levels work paint highlights out per vertex and leave out more of what is far away.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -74,6 +75,7 @@ private:
         bool lit = false;
         bool shiny = false;
         bool sheen = false;
+        bool lamp = false;
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
         std::unique_ptr<GpuMeshRing> meshes;
@@ -83,6 +85,8 @@ private:
     void Collect(const Camera& camera, const Frame& frame, std::vector<Item>& opaque,
                  std::vector<Item>& blended, std::vector<Item>& sky);
     bool Visible(const Frame& frame, const glm::vec3& centre, float radius) const;
+    // A sphere the night's headlights may light.
+    static bool InHeadlights(const Frame& frame, const glm::vec3& centre, float radius);
     Look LookOf(const Material& material, const Frame& frame, bool shinyMesh);
     static unsigned FeaturesOf(const Look& look, bool opaque, bool coverage);
     static void ApplyLook(const Look& look, const SurfaceShader& shader);
@@ -109,6 +113,8 @@ private:
     std::vector<Batch> batches_;
     std::string error_;
     std::uint64_t frame_ = 0;
+    // The application's quality level is a low one this frame.
+    bool lowQuality_ = false;
     Counts counts_;
 };
 

@@ -100,7 +100,7 @@ void main() {
 #endif
 #if defined(SPECULAR) || defined(NIGHT)
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = normalize(uNormalMatrix * aNormal);
 #endif
 #ifdef SPECULAR
     vSpecular = uSpecular.rgb + aSpecular;
@@ -164,7 +164,8 @@ void main() {
 #ifdef FOLDED
     vec3 color = vColor.rgb;
 #ifdef NIGHT
-    vec3 n = normalize(vNormal);
+    // Unit normals from the vertices: the faces are flat, so they reach the pixels unchanged.
+    vec3 n = vNormal;
     vec3 dir;
     float lamp = Lamp(vWorld, dir);
     color += vBase * kLampColor * lamp * (0.35 + 0.65 * max(dot(n, -dir), 0.0));

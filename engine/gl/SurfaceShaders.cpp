@@ -23,7 +23,6 @@ void SurfaceShaders::SetView(const View& view) {
 
 const SurfaceShader* SurfaceShaders::Use(unsigned features) {
     using F = SurfaceShader::Feature;
-    if (view_.night && (features & F::Lit)) features |= F::Night;
     if (view_.fog.y > view_.fog.x) features |= F::Fog;
     if (view_.bend) features |= F::Bend;
     if (bound_ && bound_->Features() == features) return bound_;

@@ -21,8 +21,7 @@ public:
         glm::vec3 sunDirection{0.0f, -1.0f, 0.0f};
         glm::vec3 sunColor{1.0f};
         glm::vec3 ambient{0.0f};
-        // Headlights light the lit surfaces from the lamp's position, in a cone.
-        bool night = false;
+        // The night's headlights, for the surfaces drawn with them (SurfaceShader::Night).
         glm::vec3 lampPosition{0.0f};
         glm::vec3 lampDirection{0.0f, 0.0f, 1.0f};
         float lampCos = 1.0f;
@@ -41,8 +40,8 @@ public:
     const std::string& Error() const { return error_; }
 
     void SetView(const View& view);
-    // Binds the variant for a surface with these features (SurfaceShader::Feature), adding what the view asks
-    // for; null when it does not build (the error is kept).
+    // Binds the variant for a surface with these features (SurfaceShader::Feature), adding the view's fog and
+    // bend; null when it does not build (the error is kept).
     const SurfaceShader* Use(unsigned features);
     // Forgets which variant is bound (another program was used since).
     void Unbind() { bound_ = nullptr; }

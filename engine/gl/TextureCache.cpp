@@ -1,5 +1,6 @@
 #include "engine/gl/TextureCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <stb_image.h>
@@ -24,12 +25,41 @@ GLuint TextureCache::Upload(GLuint id, int width, int height, const std::uint8_t
     // Rows from the top go in as they are: the shaders read v = 0 at the bottom, so images are flipped in
     // the texture coordinate instead (see the mesh shader).
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // The smaller levels are made here: the software renderer makes them by drawing into the texture, and
+    // then waits for every queued draw each time a frame samples it.
+    std::vector<std::uint8_t> level(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+    int levels = 1;
+    while (width > 1 || height > 1) {
+        level = HalfSize(level, width, height);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, levels++, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glGenerateMipmap(GL_TEXTURE_2D);
     return id;
+}
+
+std::vector<std::uint8_t> TextureCache::HalfSize(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    const int w = std::max(width / 2, 1);
+    const int h = std::max(height / 2, 1);
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(w) * h * 4);
+    auto at = [&](int x, int y, int c) {
+        x = std::min(x, width - 1);
+        y = std::min(y, height - 1);
+        return static_cast<int>(rgba[(static_cast<std::size_t>(y) * width + x) * 4 + c]);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                at(2 * x + 1, 2 * y + 1, c);
+                half[(static_cast<std::size_t>(y) * w + x) * 4 + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return half;
 }
 
 std::uint64_t TextureCache::Fingerprint(const Texture& texture) {

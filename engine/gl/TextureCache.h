@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <epoxy/gl.h>
 
@@ -35,6 +36,8 @@ public:
 
     // Uploads RGBA8 pixels (rows from the top) into `id`, made when 0; repeat wrapping, linear filtering.
     static GLuint Upload(GLuint id, int width, int height, const std::uint8_t* rgba);
+    // The next smaller mipmap level of RGBA8 pixels: each pixel the mean of two by two (edges repeat).
+    static std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int width, int height);
 
 private:
     struct Entry {

@@ -28,6 +28,7 @@ public:
     static constexpr const char* racesPlayed = "racesPlayed";
     static constexpr const char* lastActivity = "lastActivity";
     static constexpr const char* storyProgress = "storyProgress";
+    static constexpr const char* MenuTutorialProgress = "MenuTutorialProgress";
     static constexpr const char* stage = "stage";
     static constexpr const char* scoreOneWay = "scoreOneWay";
     static constexpr const char* scoreTwoWay = "scoreTwoWay";

@@ -128,6 +128,11 @@ void MenuController::Update() {
         CloseColliderPending = true;
         Invoke("CloseCollider", 0.1f);
     }
+    // The showroom's camera draws after the menu's, over everything in its window: a popup over the garage
+    // would lie under the car.
+    const bool popupOpen = !OpenPopupName().empty();
+    if (engine::Object* camera = garageCamera.Get(); camera && camera->ActiveSelf() == popupOpen)
+        camera->SetActive(!popupOpen);
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     if (Shown(popupReceivedReward)) {
         Show(popupReceivedReward, false);
@@ -420,6 +425,8 @@ engine::Routine MenuController::OpenGarageWhenLoaded() {
 }
 
 void MenuController::OpenGarageAfterLoading() {
+    // Reached straight from the scene's start (garageFirst), the board beside the main menu is still in.
+    LeaderboardOut(0.0f);
     Show(paneGarage, true);
     Show(paneMainMenu, false);
     Show(paneLoader, false);

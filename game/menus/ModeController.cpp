@@ -6,6 +6,9 @@
 #include "engine/core/Transform.h"
 #include "game/data/TSVManager.h"
 #include "game/frame/Global.h"
+#include "game/menus/MenuController.h"
+#include "game/menus/stage/StageMenu.h"
+#include "game/race/StageController.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -47,6 +50,21 @@ void ModeController::OnEnable() {
 
 void ModeController::Start() {
     LockModeButtonsBeforeFirstRace(_Buttons, _Hand);
+}
+
+// Taking the story undoes an earlier look at the endless modes, which cleared the story flag.
+void ModeController::OpenStory() {
+    if (StageMenu* stages = StageController::s_StageMenu.Get())
+        stages->SelectStoryMode();
+    else
+        Global::isStoryMode = true;
+    if (MenuController* hub = MenuController::instance) hub->OpenStageSelect();
+}
+
+const engine::MethodTable& ModeController::Methods() const {
+    static const auto table =
+        engine::MethodTable::Of<ModeController>({{"OpenStory", &ModeController::OpenStory}});
+    return table;
 }
 
 void FreeModeController::Start() {

@@ -20,6 +20,11 @@ public:
     std::vector<engine::Ref<engine::BoxCollider>> _Buttons;
     engine::Ref<engine::Object> _Hand;
 
+    // The story button: the story mode, on the stage map.
+    void OpenStory();
+
+    const engine::MethodTable& Methods() const override;
+
 protected:
     void OnEnable() override;
     void Start() override;

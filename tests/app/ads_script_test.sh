@@ -37,11 +37,13 @@ expect "mock entry" "$mock" '"entry":1'
 
 # After a race the in-game interstitial follows the counters: from the second launch one race start is
 # enough, and the results open once the ad has closed. A network that fills nothing still opens them. (The
-# second launch opens on the day's bonus, under its entry interstitial.)
-printf 'tap LanguageOK\ntap NotNow\nstate\n' >"$work/first.txt"
+# second launch opens on the day's bonus, under its entry interstitial, and then asks for the sign-in that
+# the first launch's menu tutorial held back.)
+printf 'tap LanguageOK\nstate\n' >"$work/first.txt"
 cat >"$work/race.txt" <<'SCRIPT'
 wait 6
 tap Day0
+tap NotNow
 tap Play
 tap Race
 tap Endless

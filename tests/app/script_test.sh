@@ -17,50 +17,32 @@ expect() {  # expect WHAT ACTUAL WANTED
   [[ "$2" == "$3" ]] || { echo "$1: got $2, wanted $3"; exit 1; }
 }
 
+# First launch: the language popup, then the main menu with the menu tutorial's first hand and no sign-in
+# question in its way.
 cat >"$work/menu.txt" <<'SCRIPT'
-# first launch: the language popup, then the sign-in question over the main menu
 state
 tap LanguageOK
-state
-tap NotNow
-state
-tap Play
-state
-back
-state
-back
-state
-back
-state
-tap Settings
-tap Language
-state
-back
 state
 SCRIPT
 "$game" --headless --data-dir "$work/data" --script "$work/menu.txt" >"$work/menu.out"
 mapfile -t lines <"$work/menu.out"
-expect "state lines" "${#lines[@]}" 9
+expect "state lines" "${#lines[@]}" 2
 expect "first popup" "$(field popup "${lines[0]}")" '"LanguagePopup"'
 expect "first pane" "$(field pane "${lines[0]}")" null
 expect "fuel" "$(field fuel "${lines[0]}")" 15
 expect "owned cars" "$(field ownedCars "${lines[0]}")" '[0]'
-expect "sign-in question" "$(field popup "${lines[1]}")" '"PopupTwoButtons"'
-expect "main menu" "$(field pane "${lines[2]}")$(field popup "${lines[2]}")" '"MainMenu"null'
-expect "garage" "$(field pane "${lines[3]}")" '"Garage"'
-expect "back from the garage" "$(field pane "${lines[4]}")$(field popup "${lines[4]}")" '"MainMenu"null'
-expect "exit prompt" "$(field popup "${lines[5]}")" '"PopupTwoButtons"'
-expect "back closes the exit prompt" "$(field popup "${lines[6]}")" null
-expect "language pane" "$(field pane "${lines[7]}")" '"Language"'
-expect "back from the language pane" "$(field pane "${lines[8]}")" '"MainMenu"'
+expect "main menu" "$(field pane "${lines[1]}")$(field popup "${lines[1]}")" '"MainMenu"null'
+expect "tutorial hand" "$(object tutorial "${lines[1]}")" '{"progress":0,"running":true,"hint":"handPlayMenu"}'
 
 # The second launch opens on the day's bonus, under the entry interstitial that plays first; a tap claims the
-# bonus, and a race from the main menu is counted and driven to its end.
+# bonus, the sign-in question the first launch's tutorial held back follows, and a race from the main menu is
+# counted and driven to its end.
 cat >"$work/race.txt" <<'SCRIPT'
 state
 wait 6
 tap Day0
 state
+tap NotNow
 tap Play
 tap Race
 tap Endless
@@ -81,12 +63,42 @@ expect "daily bonus claimed" "$(field pane "${lines[1]}")$(field soft "${lines[1
 expect "race scene" "$(field scene "${lines[2]}")" '"Hawaii_Final"'
 expect "races played" "$(field racesPlayed "${lines[2]}")" 1
 
+# A later launch: the tutorial left unfinished is dropped, and the back key walks the hub's panes back to the
+# main menu, its exit prompt and out of it again.
+cat >"$work/hub.txt" <<'SCRIPT'
+wait 6
+state
+tap Play
+state
+back
+state
+back
+state
+back
+state
+tap Settings
+tap Language
+state
+back
+state
+SCRIPT
+"$game" --headless --data-dir "$work/data" --script "$work/hub.txt" >"$work/hub.out"
+mapfile -t lines <"$work/hub.out"
+expect "hub state lines" "${#lines[@]}" 7
+expect "tutorial dropped" "$(object tutorial "${lines[0]}")" '{"progress":2,"running":false,"hint":null}'
+expect "garage" "$(field pane "${lines[1]}")" '"Garage"'
+expect "back from the garage" "$(field pane "${lines[2]}")$(field popup "${lines[2]}")" '"MainMenu"null'
+expect "exit prompt" "$(field popup "${lines[3]}")" '"PopupTwoButtons"'
+expect "back closes the exit prompt" "$(field popup "${lines[4]}")" null
+expect "language pane" "$(field pane "${lines[5]}")" '"Language"'
+expect "back from the language pane" "$(field pane "${lines[6]}")" '"MainMenu"'
+
 # The daily bonus by the device clock: one claim a day, the next day walks on, a missed day starts over.
 daily() {  # daily CLOCK SCRIPT-TEXT: the state lines of a launch at that local time
   printf '%s\n' "$2" >"$work/daily.txt"
   "$game" --headless --data-dir "$work/daily" --clock "$1" --script "$work/daily.txt"
 }
-daily 2026-03-02T10:00 $'tap LanguageOK\ntap NotNow' >/dev/null
+daily 2026-03-02T10:00 'tap LanguageOK' >/dev/null
 mapfile -t lines < <(daily 2026-03-02T18:00 $'state\nwait 6\ntap Day0\nstate')
 expect "offered" "$(field pane "${lines[0]}")" '"Daily"'
 expect "claimed" "$(field soft "${lines[1]}")$(object daily "${lines[1]}")" '500{"day":1,"combo":0,"claimable":false}'
@@ -117,7 +129,7 @@ expect "stage raced" "$(field scene "${lines[0]}")$(field fuel "${lines[0]}")" '
 
 # Steering changed to buttons, once in the race's pause pane and once in the menu's settings pane: the
 # running car takes it at once, and the next race starts with it ("controls" is what the race steers by).
-race_to_menu=$'tap LanguageOK\ntap NotNow\ntap Play\ntap Race\ntap Endless\ntap OneWay\ntap StartRace\ntap StartWithControls\nframes 400\ntap SelectTilt'
+race_to_menu=$'tap LanguageOK\ntap Play\ntap Race\ntap Endless\ntap OneWay\ntap StartRace\ntap StartWithControls\nframes 400\ntap SelectTilt'
 next_race=$'tap Play\ntap Race\ntap Endless\ntap OneWay\ntap StartRace\nframes 400\nstate'
 printf '%s\n' "$race_to_menu" 'state' 'back' 'tap OptionsButton' 'tap Steering/Toggle' 'tap CloseOptions' \
   'frames 200' 'state' 'race' 'wait 12' 'tap ResultWindow/MenuButton' 'frames 120' "$next_race" >"$work/pause.txt"
@@ -129,7 +141,7 @@ expect "stored" "$(object settings "${lines[1]}" | grep -o '"steering":[^,]*')" 
 expect "the next race" "$(field racesPlayed "${lines[2]}")$(object controls "${lines[2]}" | grep -o '"steering":[^,]*')" \
   '2"steering":"buttons"'
 printf '%s\n' "$race_to_menu" 'race' 'wait 12' 'tap ResultWindow/MenuButton' 'frames 120' 'tap Settings' \
-  'tap Steering/Toggle' 'back' 'state' "$next_race" >"$work/menu-steer.txt"
+  'tap Steering/Toggle' 'tap ButtonBack' 'state' "$next_race" >"$work/menu-steer.txt"
 "$game" --headless --data-dir "$work/menu-steer" --script "$work/menu-steer.txt" >"$work/menu-steer.out"
 mapfile -t lines <"$work/menu-steer.out"
 expect "stored in the menu" "$(field pane "${lines[0]}")$(object settings "${lines[0]}" | grep -o '"steering":[^,]*')" \
@@ -141,7 +153,7 @@ garage() {  # garage SCRIPT-TEXT: the state lines of a launch on the garage's da
   printf '%s\n' "$1" >"$work/garage.txt"
   "$game" --headless --data-dir "$work/garage" --clock 2026-03-02T10:00 --store approve --script "$work/garage.txt"
 }
-mapfile -t lines < <(garage $'tap LanguageOK\ntap NotNow\ntap Shop\ntap Soft1\nframes 40\nback
+mapfile -t lines < <(garage $'tap LanguageOK\ntap Shop\ntap Soft1\nframes 40\ntap ButtonBack
 tap Play\ntap NextCar\nstate\ntap BuyCar\ntap BuyConfirm\nstate
 tap Race\ntap Endless\ntap OneWay\ntap StartRace\ntap StartWithControls\nframes 30\nstate')
 expect "the second car shown" "$(field soft "${lines[0]}")$(field ownedCars "${lines[0]}")" '10000[0]'
@@ -150,7 +162,7 @@ race_car="$(object raceCar "${lines[2]}")"
 expect "raced in the new car" "$(field index "$race_car")$(field paint "$race_car")$(field decal "$race_car")" \
   '1"#1f4e79""Decals/stripes"'
 speed_before="$(field maxSpeed "$race_car")"
-mapfile -t lines < <(garage $'wait 6\ntap Day0\ntap Play\nstate\ntap SpeedUpgrade\ntap BuyConfirm\nstate
+mapfile -t lines < <(garage $'wait 6\ntap Day0\ntap NotNow\ntap Play\nstate\ntap SpeedUpgrade\ntap BuyConfirm\nstate
 tap TabColors\ntap Color1\ntap Color1\ntap BuyConfirm\nstate
 tap Race\ntap Endless\ntap OneWay\ntap StartRace\nframes 30\nstate')
 expect "the garage opens on the car raced" "$(object car "${lines[0]}")" \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The player services in menu scripts: signing in from the first launch's question fills the week's board,
-# the next launch signs in silently, and with a failing service the panel shows its sign-in view while the
-# stored pages stay as they were.
+# The player services in menu scripts: signing in from the board's own button on the first launch (whose menu
+# tutorial keeps the sign-in question away) fills the week's board, the next launch signs in silently, and
+# with a failing service the panel shows its sign-in view while the stored pages stay as they were.
 set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
@@ -17,7 +17,7 @@ expect() {  # expect WHAT ACTUAL WANTED
 cat >"$work/first.txt" <<'SCRIPT'
 state
 tap LanguageOK
-tap SignIn
+tap LeaderboardSignIn
 frames 10
 state
 SCRIPT

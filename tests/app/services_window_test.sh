@@ -11,7 +11,7 @@ export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$source_dir/tests/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cat >"$work/menu.txt" <<SCRIPT
 tap LanguageOK
-tap SignIn
+tap LeaderboardSignIn
 frames 30
 shot $work/menu.png
 SCRIPT

@@ -16,7 +16,6 @@ expect() {  # expect WHAT ACTUAL WANTED
 
 cat >"$work/buy.txt" <<'SCRIPT'
 tap LanguageOK
-tap NotNow
 tap Shop
 tap Hard2
 frames 40
@@ -35,7 +34,6 @@ expect "sold marks" "$(field sold "${lines[1]}")" '["NoAds","DoubleMoneyNoAds"]'
 for answer in cancel fail; do
   cat >"$work/$answer.txt" <<'SCRIPT'
 tap LanguageOK
-tap NotNow
 tap Shop
 tap Hard2
 frames 40
@@ -49,7 +47,7 @@ done
 
 # The game's data wiped, the store's receipts kept: no-ads comes back, the gold does not.
 find "$work/data" -mindepth 1 -maxdepth 1 ! -name store -exec rm -rf {} +
-printf 'tap LanguageOK\ntap NotNow\nstate\n' >"$work/restore.txt"
+printf 'tap LanguageOK\nstate\n' >"$work/restore.txt"
 "$game" --headless --data-dir "$work/data" --script "$work/restore.txt" >"$work/restore.out"
 line="$(tail -n 1 "$work/restore.out")"
 expect "restored no-ads" "$(field noAds "$line")" 1

@@ -34,10 +34,10 @@ grep -q "stats (whole run): 90 frames" "$work/err" || { echo "no frame statistic
 "$png_content" "$shot" || { echo "the first launch shows an empty screen"; exit 1; }
 
 # The first launch's menu in the window, played by a script: the language popup, the main menu, the profile.
+# The menu tutorial holds the back key on a first launch: the bar's back button leads back.
 cat >"$work/menu.txt" <<SCRIPT
 shot $work/language.png
 tap LanguageOK
-tap NotNow
 state
 shot $work/menu.png
 tap ButtonPlayerStats
@@ -51,13 +51,11 @@ tap Story
 tap Stage1
 wait 1.5
 shot $work/stages.png
-back
-back
-back
+tap ButtonBack
 tap Settings
 wait 0.5
 shot $work/settings.png
-back
+tap ButtonBack
 state
 SCRIPT
 xvfb-run -a -s "-screen 0 1280x720x24" \
@@ -70,6 +68,14 @@ grep -q '"pane":"MainMenu","popup":null' "$work/menu-out" || { echo "the script 
 for pane in garage stages settings; do
   "$png_content" "$work/$pane.png" || { echo "the $pane pane shows nothing"; exit 1; }
 done
+# The tutorial's hand beside the main menu's play button, and the accent frame round the button.
+if [[ -n "$png_pixel" ]]; then
+  mapfile -t px < <("$png_pixel" "$work/menu.png" 878 352 640 280)
+  read -r r g b <<<"${px[0]}"
+  (( r > 225 && g > 195 && b > 160 && b < 235 )) || { echo "the tutorial hand: ${px[0]} is not the hand"; exit 1; }
+  read -r r g b <<<"${px[1]}"
+  (( r > 200 && g > 110 && g < 200 && b < 90 )) || { echo "the tutorial frame: ${px[1]} is not the accent colour"; exit 1; }
+fi
 
 # The shop pane with the store's confirmation sheet over it; Cancel closes the sheet and buys nothing.
 cat >"$work/shop.txt" <<SCRIPT
@@ -90,7 +96,6 @@ grep -q '"hard":0' "$work/shop-out" || { echo "the sheet did not wait for the pl
 # where the stored values put them (music in the middle, weather effects on at the right end), the panel.
 cat >"$work/options.txt" <<SCRIPT
 tap LanguageOK
-tap NotNow
 tap Play
 tap Race
 tap Endless

@@ -23,7 +23,8 @@ namespace {
 
 using Keys = Global::PrefKeyNames;
 
-// Boots the game to its main menu with the first-launch prompts already answered.
+// Boots the game to its main menu with the first-launch prompts already answered and the menu tutorial done
+// (it holds the back key and the sign-in question while it runs).
 class MainMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,6 +36,8 @@ protected:
         MenuController::firstTime = true;
         Prefs().SetInt("LangTut", 1);
         Prefs().SetInt(Keys::gpsLogin, 1);
+        Prefs().SetInt(Keys::MenuTutorialProgress, 2);
+        Global::menuTutorialRunning = false;
         // Today's daily bonus is already claimed, so the menu opens on its main pane.
         Prefs().SetString(Keys::dailyLastDate, DateTimeText::Format(DateTimeText::Now()));
         content::Register(engine);

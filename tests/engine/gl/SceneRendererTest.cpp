@@ -7,8 +7,10 @@
 #include <stb_image.h>
 
 #include "WindowFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/gl/ColorGrading.h"
+#include "engine/gl/Lighting.h"
 #include "engine/gl/Weather.h"
 #include "engine/gl/WorldBend.h"
 #include "engine/render/Camera.h"
@@ -187,6 +189,40 @@ TEST_F(SceneRendererTest, ThingsOutOfViewAreLeftOutUnlessTheBendBringsThemIn) {
     engine::gl::WorldBend::bend = {6.0f, 0.0f};
     Draw();
     EXPECT_EQ(backend.Renderer().LastCounts().culled, 0);
+}
+
+TEST_F(SceneRendererTest, LowQualityLeavesOutThingsOfAFewPixels) {
+    // The box, straight ahead, far enough to span two pixels.
+    const float radius = glm::length(glm::vec3(0.75f));
+    const float pixelsAtUnit = static_cast<float>(backend.GetWindow().Height()) * 0.5f /
+                               std::tan(glm::radians(camera->FieldOfView()) * 0.5f);
+    const engine::Transform& eye = camera->GetTransform();
+    box->GetTransform().SetPosition(eye.Position() + eye.Forward() * (radius * pixelsAtUnit / 2.0f));
+    Draw();
+    EXPECT_EQ(backend.Renderer().LastCounts().culled, 0);
+    engine::Application::SetQualityLevel(0);
+    Draw();
+    EXPECT_EQ(backend.Renderer().LastCounts().culled, 1);
+    engine::Application::SetQualityLevel(engine::Application::DefaultQualityLevel);
+}
+
+TEST_F(SceneRendererTest, AtNightTheHeadlightsLightWhatIsInTheirConeAndReach) {
+    auto material = std::make_shared<engine::Material>("Standard");
+    material->SetColor("_Color", Color(0.9f, 0.9f, 0.9f, 1.0f));
+    box->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    engine::gl::Lighting::night = true;
+    const glm::vec2 centre = Screen(box->GetTransform().Position());
+    const float lit = Draw().At(centre).r;
+    engine::gl::Lighting::headlightRangeMetres = 2.0f;
+    const float outOfReach = Draw().At(centre).r;
+    engine::gl::Lighting::headlightRangeMetres = 70.0f;
+    engine::gl::Lighting::headlightHalfAngleDegrees = 1.0f;
+    box->GetTransform().SetPosition({4.0f, 0.75f, 0.0f});
+    const float outOfCone = Draw().At(Screen(box->GetTransform().Position())).r;
+    engine::gl::Lighting::Reset();
+    EXPECT_GT(lit, 0.5f);
+    EXPECT_LT(outOfReach, lit * 0.5f);
+    EXPECT_LT(outOfCone, lit * 0.5f);
 }
 
 TEST_F(SceneRendererTest, ColourGradingBlendsTheLookUp) {
