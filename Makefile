@@ -28,6 +28,7 @@ bench: setup
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
 	@echo "== bench/long_ride.sh"; bench/long_ride.sh build/release/bin/kolvo-drive
 	@echo "== bench/ride_memory.sh"; bench/ride_memory.sh build/release/bin/kolvo-drive
+	@echo "== bench/window_fps.sh"; bench/window_fps.sh build/release/bin/kolvo-drive
 
 clean:
 	rm -rf build

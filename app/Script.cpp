@@ -23,7 +23,9 @@
 #include "engine/render/Screen.h"
 #include "game/frame/Global.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/stage/PanStageCamera.h"
 #include "game/race/GameController.h"
+#include "game/race/StageController.h"
 #include "game/race/input/MultiTouchManager.h"
 #include "game/race/input/Multitouchable.h"
 #include "game/race/input/TouchManager.h"
@@ -101,9 +103,28 @@ std::optional<Target> Tappable(Control& control) {
     return Target{&control, glm::vec2(point)};
 }
 
+// The stage map's pins a tap could reach now: through the map's pad, where nothing stands in front of it.
+void MapPinsNow(std::vector<std::pair<std::string, Target>>& found) {
+    PanStageCamera* map = PanStageCamera::instance.Get();
+    if (!map || !map->IsActiveAndEnabled()) return;
+    const std::optional<Dispatcher> dispatcher = DispatcherOf(static_cast<const Touchable&>(*map));
+    if (!dispatcher) return;
+    for (StageController* pin : engine::FindObjectsOfType<StageController>()) {
+        const std::optional<glm::vec2> pixel = map->TapPointOf(*pin);
+        if (!pixel) continue;
+        engine::RaycastHit hit;
+        const engine::Ray ray = dispatcher->camera->ScreenPointToRay({*pixel, 0.0f});
+        if (!engine::Physics::Raycast(ray, hit, dispatcher->rayLength, dispatcher->layers) ||
+            hit.collider->GetObject().GetComponent<PanStageCamera>() != map)
+            continue;
+        found.emplace_back(PathOf(pin->GetObject()), Target{map, *pixel});
+    }
+}
+
 // Every control a tap could reach now, with its path.
 std::vector<std::pair<std::string, Target>> TappableNow() {
     std::vector<std::pair<std::string, Target>> found;
+    MapPinsNow(found);
     for (Touchable* control : engine::FindObjectsOfType<Touchable>())
         if (auto target = Tappable(*control)) found.emplace_back(PathOf(control->GetObject()), *target);
     for (Multitouchable* control : engine::FindObjectsOfType<Multitouchable>())

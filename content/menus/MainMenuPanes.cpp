@@ -107,6 +107,8 @@ void BuildSteeringSelect(engine::Object& root, MenuController& hub) {
 void BuildStageSelect(engine::Object& root, MenuController& hub) {
     engine::Object& pane = Pane(root, "StageSelect", "menu_stageMap");
     hub.paneStageSelect = &pane;
+    // The map fills the screen in place of the pane's panel.
+    pane.GetTransform().Find("Panel")->GetObject().SetActive(false);
     MenuButton(pane, "StageGarage", "garage", {-380.0f, -262.0f}, {180.0f, 64.0f}, hub,
                "OpenGarageFromStageSelect");
     engine::Object& side = MenuNode(root, "StageMenu", {380.0f, -20.0f, kPaneDepth - 2.0f});

@@ -71,7 +71,8 @@ void House(BoxBatch& batch, Scatter& scatter, float x, float side) {
 
 void Windmill(engine::Object& block, float x, float side) {
     engine::Object& mill = Child(block, "Windmill", {x, 0.0f, side * 48.0f});
-    AddBox(mill, "Tower", {3.0f, 14.0f, 3.0f}, {0.0f, 7.0f, 0.0f}, SceneryMaterial({0.9f, 0.88f, 0.82f, 1.0f}));
+    AddBox(mill, "Tower", {3.0f, 14.0f, 3.0f}, {0.0f, 7.0f, 0.0f},
+           SceneryMaterial({0.9f, 0.88f, 0.82f, 1.0f}));
     AddBox(mill, "Cap", {3.6f, 2.0f, 3.6f}, {0.0f, 15.0f, 0.0f}, SceneryMaterial({0.5f, 0.22f, 0.16f, 1.0f}));
     // The sails face the road, turning about the axis toward it.
     engine::Object& wheel = Child(mill, "Wheel", {0.0f, 15.0f, -side * 2.2f});
@@ -162,12 +163,17 @@ void Desert(engine::Object& block, BoxBatch& batch, Scatter& scatter, float leng
 void Pine(BoxBatch& batch, const LocationLook& look, Scatter& scatter, float x, float z) {
     const engine::Color snowCap{0.96f, 0.97f, 1.0f, 1.0f};
     const float scale = scatter.Range(0.8f, 1.4f);
-    batch.Add(look.propTrunk, {0.3f * scale, 1.6f * scale, 0.3f * scale}, {x, 0.8f * scale, z});
+    // Faces inside the tree are left out: the trunk's top, the caps' and the upper tiers' undersides.
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    batch.Add(look.propTrunk, {0.3f * scale, 1.6f * scale, 0.3f * scale}, {x, 0.8f * scale, z}, Look::Lit,
+              up);
     for (int tier = 0; tier < 3; ++tier) {
         const float width = (4.0f - 1.1f * static_cast<float>(tier)) * scale;
         const float y = (2.2f + 1.7f * static_cast<float>(tier)) * scale;
-        batch.Add(look.propTop, {width, 1.6f * scale, width}, {x, y, z});
-        batch.Add(snowCap, {width * 0.7f, 0.25f * scale, width * 0.7f}, {x, y + 0.9f * scale, z});
+        batch.Add(look.propTop, {width, 1.6f * scale, width}, {x, y, z}, Look::Lit,
+                  tier > 0 ? -up : glm::vec3(0.0f));
+        batch.Add(snowCap, {width * 0.7f, 0.25f * scale, width * 0.7f}, {x, y + 0.9f * scale, z}, Look::Lit,
+                  -up);
     }
 }
 

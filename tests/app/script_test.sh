@@ -117,6 +117,7 @@ wait 6
 tap Play
 tap Race
 tap Story
+state
 tap Stage1
 wait 1.5
 tap PlayStage
@@ -125,7 +126,10 @@ state
 SCRIPT
 "$game" --headless --data-dir "$work/data" --script "$work/stage.txt" >"$work/stage.out"
 mapfile -t lines <"$work/stage.out"
-expect "stage raced" "$(field scene "${lines[0]}")$(field fuel "${lines[0]}")" '"Hawaii_Final"13'
+# The map opens at its left end on the current stage, the first; only it is unlocked.
+opened='^\{"current":0,"stars":\[0,-1,-1,[-0-9,]*\],"map":\[0,[0-9]+\]\}$'
+[[ "$(object stage "${lines[0]}")" =~ $opened ]] || { echo "stage map opened: got $(object stage "${lines[0]}")"; exit 1; }
+expect "stage raced" "$(field scene "${lines[1]}")$(field fuel "${lines[1]}")" '"Hawaii_Final"13'
 
 # Steering changed to buttons, once in the race's pause pane and once in the menu's settings pane: the
 # running car takes it at once, and the next race starts with it ("controls" is what the race steers by).

@@ -75,6 +75,19 @@ if [[ -n "$png_pixel" ]]; then
   (( r > 225 && g > 195 && b > 160 && b < 235 )) || { echo "the tutorial hand: ${px[0]} is not the hand"; exit 1; }
   read -r r g b <<<"${px[1]}"
   (( r > 200 && g > 110 && g < 200 && b < 90 )) || { echo "the tutorial frame: ${px[1]} is not the accent colour"; exit 1; }
+  # The map opens at its left end on stage 1: its picked pin is blue, the next one grey with its lock, and
+  # the land around them the suburbs' green.
+  mapfile -t px < <("$png_pixel" "$work/stages.png" 232 327 343 286 100 400 60 150)
+  read -r r g b <<<"${px[0]}"
+  (( b > r + 60 && b > g + 40 )) || { echo "stage 1's pin is not blue: ${px[0]}"; exit 1; }
+  read -r r g b <<<"${px[1]}"
+  (( r > 60 && r < 160 && (r - g) * (r - g) < 144 && (g - b) * (g - b) < 144 )) || { echo "stage 2's pin is not a grey lock: ${px[1]}"; exit 1; }
+  green=0
+  for p in "${px[2]}" "${px[3]}"; do
+    read -r r g b <<<"$p"
+    (( g > r + 20 && g > b + 20 )) && green=$((green + 1))
+  done
+  (( green > 0 )) || { echo "no green land around the first stages: ${px[2]} / ${px[3]}"; exit 1; }
 fi
 
 # The shop pane with the store's confirmation sheet over it; Cancel closes the sheet and buys nothing.

@@ -84,6 +84,7 @@ void StageMenu::UpdateInfo() {
 void StageMenu::Show() {
     if (fuelGroup) fuelGroup->SetActive(ConfigurationManager::Instancce().configuration.fuelAvailable);
     UpdateInfo();
+    if (StageController* pin = StageController::_CurentStageController.Get()) pin->PinSelected(true);
     GetObject().SetActive(true);
     engine::Tween::MoveAxisTo(GetObject(), 0, _InitPos, kSlideSeconds, true);
     hidden = false;
