@@ -118,25 +118,31 @@ void Engine::Quit() {
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    hooks_.push_back({nextHookId_, phase, std::move(hook), false});
     return nextHookId_++;
 }
 
 void Engine::RemoveHook(int id) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
-                 hooks_.end());
+    if (runningHooks_ > 0) {
+        for (Hook& h : hooks_)
+            if (h.id == id) h.removed = true;
+        hooksRemoved_ = true;
+        return;
+    }
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    // Copies, so hooks may add or remove hooks while they run; the list's storage is kept for the next phase.
-    std::vector<std::function<void()>> due = std::move(spareHooks_);
-    due.clear();
-    for (const Hook& h : hooks_)
-        if (h.phase == phase) due.push_back(h.call);
-    for (auto& call : due)
-        call();
-    due.clear();
-    spareHooks_ = std::move(due);
+    // The hooks of the phase as it began, each called once: one added meanwhile waits for the next phase,
+    // and one removed meanwhile still runs this time and is erased once no hook is running.
+    const std::size_t count = hooks_.size();
+    ++runningHooks_;
+    for (std::size_t i = 0; i < count; ++i)
+        if (hooks_[i].phase == phase) hooks_[i].call();
+    if (--runningHooks_ == 0 && hooksRemoved_) {
+        std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
+        hooksRemoved_ = false;
+    }
 }
 
 void Engine::OnComponentAttached(Component& component) {

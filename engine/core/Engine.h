@@ -3,6 +3,7 @@
 // One engine is current at a time (the app makes one; each test makes its own). A frame runs: input hooks;
 // scene loads; starts; timed invocations and routines due; Update; LateUpdate; physics hooks (contacts and
 // triggers); render hooks; end-of-frame routines; destroyed objects freed; end-of-frame hooks.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,9 +95,13 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> call;
+        // Removed while hooks were running: erased once none is.
+        bool removed = false;
     };
-    std::vector<Hook> hooks_;
-    std::vector<std::function<void()>> spareHooks_;
+    // A deque, so that hooks added while others run move none of them.
+    std::deque<Hook> hooks_;
+    int runningHooks_ = 0;
+    bool hooksRemoved_ = false;
     int nextHookId_ = 1;
     int batchDepth_ = 0;
     bool shuttingDown_ = false;

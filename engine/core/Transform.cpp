@@ -18,6 +18,13 @@ float WrapDegrees(float degrees) {
     return wrapped >= 359.9995f ? 0.0f : wrapped;
 }
 
+// glm::angleAxis, without its sine and cosine for no turn at all, the usual case of two of the three Euler
+// angles: the sine of +-0 is +-0 and its cosine 1, exactly.
+glm::quat AxisTurn(float radians, const glm::vec3& axis) {
+    if (radians == 0.0f) return glm::quat(1.0f, axis * (radians * 0.5f));
+    return glm::angleAxis(radians, axis);
+}
+
 }  // namespace
 
 bool Transform::ChangedSince(std::uint64_t stamp) const {
@@ -167,8 +174,8 @@ void Transform::DetachAll() {
 
 glm::quat Transform::QuatFromEuler(const glm::vec3& degrees) {
     glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return AxisTurn(r.y, glm::vec3(0, 1, 0)) * AxisTurn(r.x, glm::vec3(1, 0, 0)) *
+           AxisTurn(r.z, glm::vec3(0, 0, 1));
 }
 
 glm::vec3 Transform::EulerFromQuat(const glm::quat& q) {

@@ -69,12 +69,22 @@ void CopyBodyTilt(const CarsData::CarData& model, PlayerCarControl& car) {
 
 }  // namespace
 
+float GameController::Track::EdgeZ(const engine::Object& marker, Edge& edge) {
+    const engine::Transform& transform = marker.GetTransform();
+    if (edge.marker != &marker || edge.readAt == 0 || transform.ChangedSince(edge.readAt)) {
+        edge.readAt = engine::Transform::TakeChangeStamp();
+        edge.z = transform.Position().z;
+        edge.marker = &marker;
+    }
+    return edge.z;
+}
+
 float GameController::Track::GetLeft() const {
-    return leftLine->GetTransform().Position().z;
+    return EdgeZ(*leftLine, left_);
 }
 
 float GameController::Track::GetRight() const {
-    return rightLine->GetTransform().Position().z;
+    return EdgeZ(*rightLine, right_);
 }
 
 const engine::MethodTable& GameController::Methods() const {

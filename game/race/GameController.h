@@ -3,6 +3,7 @@
 // the player's car, runs the start roll, starts the race, keeps the race state the other parts read and
 // write (score, distance, clock, crashes, game-over and pause flags), applies the per-frame scoring rules
 // and ends the race by the rules of the play mode.
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -28,6 +29,18 @@ public:
         float GetLeft() const;
         float GetRight() const;
         float GetCenter() const { return (GetLeft() + GetRight()) * 0.5f; }
+
+    private:
+        // An edge's z as last read, read again once its marker has moved (the race asks for the edges many
+        // times a frame).
+        struct Edge {
+            const engine::Object* marker = nullptr;
+            std::uint64_t readAt = 0;
+            float z = 0.0f;
+        };
+        static float EdgeZ(const engine::Object& marker, Edge& edge);
+        mutable Edge left_;
+        mutable Edge right_;
     };
 
     // The controller of the loaded race scene; none outside a race.

@@ -1,5 +1,7 @@
 #include "game/race/ShakeCam.h"
 
+#include <cstring>
+
 #include <glm/gtc/noise.hpp>
 
 #include "engine/core/Time.h"
@@ -18,6 +20,15 @@ glm::vec3 ShakeCam::SmoothNoise(float time, float speed, float seed) {
             glm::simplex(glm::vec2(at, seed + 67.3f))};
 }
 
+const glm::vec3& ShakeCam::RestEuler() {
+    if (!restEulerKnown_ || std::memcmp(&restEulerOf_, &initialRotation, sizeof initialRotation) != 0) {
+        restEuler_ = engine::Transform::EulerFromQuat(initialRotation);
+        restEulerOf_ = initialRotation;
+        restEulerKnown_ = true;
+    }
+    return restEuler_;
+}
+
 void ShakeCam::Start() {
     position = GetTransform().LocalPosition();
     initialRotation = GetTransform().LocalRotation();
@@ -32,8 +43,8 @@ void ShakeCam::Update() {
         transform.SetLocalPosition(position +
                                    SmoothNoise(time, positionShakeSpeed, 0.0f) * positionShakeRange);
     if (type == NoiseType::Rotation || type == NoiseType::Dual) {
-        const glm::vec3 euler = engine::Transform::EulerFromQuat(initialRotation) +
-                                SmoothNoise(time, rotationShakeSpeed, 113.0f) * rotationShakeRange;
+        const glm::vec3 euler =
+            RestEuler() + SmoothNoise(time, rotationShakeSpeed, 113.0f) * rotationShakeRange;
         rotationQuat = engine::Transform::QuatFromEuler(euler);
         transform.SetLocalRotation(rotationQuat);
     }

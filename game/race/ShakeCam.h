@@ -29,4 +29,11 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // The rest rotation's Euler angles, worked out again only when the rest rotation changes.
+    const glm::vec3& RestEuler();
+    glm::quat restEulerOf_{0.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 restEuler_{0.0f};
+    bool restEulerKnown_ = false;
 };

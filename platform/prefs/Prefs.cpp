@@ -20,7 +20,8 @@ enum Kind : int { kIntKind = 0, kFloatKind = 1, kStringKind = 2 };
 constexpr const char* kSetup =
     "PRAGMA journal_mode=WAL;"
     // With WAL, NORMAL keeps every committed transaction through a crash of the process and never
-    // corrupts; only a power loss can drop the last frames, and Save closes that gap with a checkpoint.
+    // corrupts; only a power loss can drop the last frames, and Save (at most once a second) and closing
+    // the store close that gap with a checkpoint.
     "PRAGMA synchronous=NORMAL;";
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
@@ -427,6 +428,11 @@ void Prefs::ForgetPending() {
 bool Prefs::Save() {
     if (!CommitFrame()) return false;
     if (!persistent_ || db_ == nullptr) return true;
+    // The commit already survives a crash of the program; the checkpoint waits on the disk (milliseconds
+    // each), so it is made at most once a second. Closing the store checkpoints whatever is left.
+    const auto now = std::chrono::steady_clock::now();
+    if (flushedAt_ && now - *flushedAt_ < std::chrono::seconds(1)) return true;
+    flushedAt_ = now;
     const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (code != SQLITE_OK) {
         std::fprintf(stderr, "prefs: cannot flush %s to disk: %s\n", file_.c_str(),

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,7 +18,9 @@ namespace platform {
 // The phone's stored preferences: ints, floats and strings by key, read from an in-memory table and backed
 // by SQLite in WAL mode. The frame loop calls CommitFrame at the end of every frame, which writes that
 // frame's changes in one transaction, so a crash loses at most the frame in progress and never leaves a
-// half-written frame. Save (pause, quit, an explicit save) also makes the file durable against power loss.
+// half-written frame. Save (pause, quit, an explicit save) commits at once and also makes the file durable
+// against power loss; that flush to the disk is made at most once a second (closing the store makes the
+// last one), so a burst of saves, or a headless run many times faster than real time, does not wait on it.
 //
 // Types: a key holds one value of one type. Reading it as another type returns the caller's default (and
 // HasKey is still true); writing it as another type replaces the value and its type.
@@ -91,6 +95,8 @@ private:
     std::vector<Slot*> dirty_;
     bool clearAll_ = false;
     bool failureReported_ = false;
+    // When Save last flushed the file to the disk; none yet.
+    std::optional<std::chrono::steady_clock::time_point> flushedAt_;
     // Every row of the file has been read (so a store that turns out read-only still has them all).
     bool readComplete_ = false;
 };

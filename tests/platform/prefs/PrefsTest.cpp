@@ -178,6 +178,23 @@ TEST_F(PrefsFileTest, FrameWithoutChangesWritesNothing) {
     EXPECT_GT(fs::file_size(wal), walSize);
 }
 
+// A burst of saves flushes the disk once; every save is still committed at once, and closing the store
+// takes the rest into the file itself.
+TEST_F(PrefsFileTest, SavesInABurstAreCommittedAtOnceAndInTheFileOnceClosed) {
+    fs::path wal = file_;
+    wal += "-wal";
+    {
+        Prefs writer(file_);
+        for (int i = 0; i < 50; ++i) {
+            writer.SetInt("counter", i);
+            EXPECT_TRUE(writer.Save());
+            EXPECT_EQ(Prefs(file_).GetInt("counter"), i);
+        }
+    }
+    EXPECT_FALSE(fs::exists(wal) && fs::file_size(wal) > 0) << "the log was not taken into the file";
+    EXPECT_EQ(Prefs(file_).GetInt("counter"), 49);
+}
+
 TEST_F(PrefsFileTest, BrokenFileIsReportedKeptAsideAndTheStoreStartsEmpty) {
     std::string sound;
     {
