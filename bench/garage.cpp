@@ -10,19 +10,16 @@
 #include <memory>
 #include <set>
 
+#include "bench/QuietLaunch.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/gl/WindowBackend.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/ads/AgeTagManager.h"
-#include "game/ads/game/AdManager.h"
 #include "game/data/CarsData.h"
-#include "game/frame/Global.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/garage/GarageCar.h"
 #include "game/menus/garage/GarageController.h"
-#include "platform/prefs/Prefs.h"
 
 namespace {
 
@@ -32,17 +29,7 @@ constexpr int kFrameLimit = 60 * 60;
 class Garage {
 public:
     explicit Garage(bool window) {
-        engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-        platform::Prefs::Install(nullptr);
-        // An age and the first-launch answers are stored: the boot shows no age window and the menu no
-        // prompt.
-        platform::Prefs::Current().SetInt("UserAge", 30);
-        platform::Prefs::Current().SetInt("LangTut", 1);
-        platform::Prefs::Current().SetInt(Global::PrefKeyNames::gpsLogin, 1);
-        Global::loaderDone = false;
-        MenuController::firstTime = true;
-        AdManager::ResetForTests();
-        Zarn::Ads::AgeTagManager::isConfigSet = false;
+        bench::QuietLaunch();
         if (window) {
             setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
             setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -3,32 +3,15 @@
 // stored (goal: at most 150 milliseconds).
 #include <benchmark/benchmark.h>
 
+#include "bench/QuietLaunch.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/ads/AgeTagManager.h"
-#include "game/ads/game/AdManager.h"
-#include "game/frame/Global.h"
 #include "game/menus/MenuController.h"
-#include "platform/prefs/Prefs.h"
 
 namespace {
 
 constexpr int kFrameLimit = 60 * 60;
-
-void Quiet() {
-    engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-    platform::Prefs::Install(nullptr);
-    // An age and the first-launch answers are stored: the boot shows no age window and the menu no prompt.
-    platform::Prefs::Current().SetInt("UserAge", 30);
-    platform::Prefs::Current().SetInt("LangTut", 1);
-    platform::Prefs::Current().SetInt(Global::PrefKeyNames::gpsLogin, 1);
-    Global::loaderDone = false;
-    MenuController::firstTime = true;
-    // Each run has an engine of its own: the ad facade of the last one is gone.
-    AdManager::ResetForTests();
-    Zarn::Ads::AgeTagManager::isConfigSet = false;
-}
 
 // Steps until the hub has opened its first pane; the frames it took.
 int BootToMenu(engine::Engine& engine) {
@@ -41,7 +24,7 @@ int BootToMenu(engine::Engine& engine) {
 }
 
 void BM_MenuFrame(benchmark::State& state) {
-    Quiet();
+    bench::QuietLaunch();
     engine::Engine engine;
     content::Register(engine);
     if (BootToMenu(engine) < 0) {
@@ -58,7 +41,7 @@ BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BootToMainMenu(benchmark::State& state) {
     for (auto _ : state) {
-        Quiet();
+        bench::QuietLaunch();
         engine::Engine engine;
         content::Register(engine);
         if (BootToMenu(engine) < 0) state.SkipWithError("the menu did not start");
