@@ -4,32 +4,17 @@
 // menu loads). The window's drawing of the map is measured with `--stats` in the window.
 #include <benchmark/benchmark.h>
 
+#include "bench/QuietLaunch.h"
 #include "content/Content.h"
 #include "content/menus/StageMapArt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/ads/AgeTagManager.h"
-#include "game/ads/game/AdManager.h"
-#include "game/frame/Global.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/stage/PanStageCamera.h"
-#include "platform/prefs/Prefs.h"
 
 namespace {
 
 constexpr int kFrameLimit = 60 * 60;
-
-void Quiet() {
-    engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-    platform::Prefs::Install(nullptr);
-    platform::Prefs::Current().SetInt("UserAge", 30);
-    platform::Prefs::Current().SetInt("LangTut", 1);
-    platform::Prefs::Current().SetInt(Global::PrefKeyNames::gpsLogin, 1);
-    Global::loaderDone = false;
-    MenuController::firstTime = true;
-    AdManager::ResetForTests();
-    Zarn::Ads::AgeTagManager::isConfigSet = false;
-}
 
 // Boots to the menu and opens the stage map; the map's pan camera, or null when that failed.
 PanStageCamera* OpenMap(engine::Engine& engine) {
@@ -47,7 +32,7 @@ PanStageCamera* OpenMap(engine::Engine& engine) {
 }
 
 void BM_StageMapFrame(benchmark::State& state) {
-    Quiet();
+    bench::QuietLaunch();
     engine::Engine engine;
     content::Register(engine);
     if (!OpenMap(engine)) {
@@ -61,7 +46,7 @@ void BM_StageMapFrame(benchmark::State& state) {
 BENCHMARK(BM_StageMapFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_StageMapDragged(benchmark::State& state) {
-    Quiet();
+    bench::QuietLaunch();
     engine::Engine engine;
     content::Register(engine);
     PanStageCamera* map = OpenMap(engine);
