@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <set>
 
 #include "bench/QuietLaunch.h"
+#include "bench/SoftwareWindow.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,18 +30,7 @@ class Garage {
 public:
     explicit Garage(bool window) {
         bench::QuietLaunch();
-        if (window) {
-            setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-            setenv("SDL_AUDIODRIVER", "dummy", 0);
-            engine::gl::WindowBackend::Config config;
-            config.window.width = 1280;
-            config.window.height = 720;
-            config.window.vsync = false;
-            config.audio = false;
-            config.debugOverlay = false;
-            backend_ = std::make_unique<engine::gl::WindowBackend>(config);
-            if (backend_->Ok()) backend_->Attach(engine_);
-        }
+        if (window) backend_ = bench::SoftwareWindow(engine_);
         content::Register(engine_);
         engine_.Scenes().LoadNow(0);
         for (int frame = 0;

@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bench/SoftwareWindow.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,18 +36,7 @@ public:
         // Not the first race, the lesson of tilt steering done: the race starts after its roll.
         platform::Prefs::Current().SetInt("racesPlayed", 5);
         platform::Prefs::Current().SetInt("tutorialAutoTilt", 1);
-        if (window) {
-            setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-            setenv("SDL_AUDIODRIVER", "dummy", 0);
-            engine::gl::WindowBackend::Config config;
-            config.window.width = 1280;
-            config.window.height = 720;
-            config.window.vsync = false;
-            config.audio = false;
-            config.debugOverlay = false;
-            backend_ = std::make_unique<engine::gl::WindowBackend>(config);
-            if (backend_->Ok()) backend_->Attach(engine_);
-        }
+        if (window) backend_ = bench::SoftwareWindow(engine_);
         content::Register(engine_);
         engine_.Scenes().LoadNow(0);
         for (int frame = 0; frame < kFrameLimit && !(InScene("MainMenu") && MenuController::instance);

@@ -5,14 +5,7 @@
 namespace engine::gl {
 
 bool SurfaceShaders::Ok() {
-    const auto found = variants_.find(0);
-    if (found != variants_.end()) return found->second.shader->Ok();
-    auto shader = std::make_unique<SurfaceShader>(0u);
-    if (!shader->Ok()) error_ = shader->Error();
-    const bool ok = shader->Ok();
-    variants_[0].shader = std::move(shader);
-    bound_ = nullptr;
-    return ok;
+    return Use(0) != nullptr;
 }
 
 void SurfaceShaders::SetView(const View& view) {

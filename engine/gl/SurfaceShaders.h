@@ -35,7 +35,7 @@ public:
         glm::vec3 bendForward{0.0f, 0.0f, 1.0f};
     };
 
-    // Builds the plainest variant; false (with the driver's log) when it does not build.
+    // Builds and binds the plainest variant; false (with the driver's log) when it does not build.
     bool Ok();
     const std::string& Error() const { return error_; }
 
