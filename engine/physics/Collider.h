@@ -44,6 +44,8 @@ private:
     mutable OrientedBox box_;
     // The transform change stamp taken when box_ was worked out; 0: not worked out for this shape.
     mutable std::uint64_t boxAt_ = 0;
+    // The physics world's pair search in which this shape stood still since the search before.
+    std::uint64_t stillAt_ = 0;
 };
 
 }  // namespace engine

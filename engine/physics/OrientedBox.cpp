@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Lanes.h"
+
 namespace engine {
 
 bool OrientedBox::Contains(const glm::vec3& point) const {
@@ -13,63 +15,61 @@ bool OrientedBox::Contains(const glm::vec3& point) const {
 }
 
 bool OrientedBox::Overlaps(const OrientedBox& other) const {
-    // Separating-axis test over the 3 + 3 face axes and the 9 edge cross products. It runs on plain arrays:
-    // the vector types' indexed access does not fold away in these loops, and this test runs for every
-    // moving pair whose enclosing boxes meet.
-    float u[3][3];
-    float v[3][3];
-    for (int i = 0; i < 3; ++i) {
-        u[i][0] = axes[static_cast<std::size_t>(i)].x;
-        u[i][1] = axes[static_cast<std::size_t>(i)].y;
-        u[i][2] = axes[static_cast<std::size_t>(i)].z;
-        v[i][0] = other.axes[static_cast<std::size_t>(i)].x;
-        v[i][1] = other.axes[static_cast<std::size_t>(i)].y;
-        v[i][2] = other.axes[static_cast<std::size_t>(i)].z;
+    // Separating-axis test over the 3 + 3 face axes and the 9 edge cross products. It runs for every moving
+    // pair whose enclosing boxes meet, so it works on lanes: each lane does the scalar test's products and
+    // sums in the scalar order, and as the test has no other effect, all 15 axes are tried at once.
+    // r[i][j] = u_i . v_j for this box's axes u and the other's v; rows (lanes j) and columns (lanes i) of r
+    // are worked out separately, with the same products summed in the same order.
+    const auto column = [](const std::array<glm::vec3, 3>& axes, int k) {
+        return Lanes{axes[0][k], axes[1][k], axes[2][k], 0.0f};
+    };
+    const Lanes u[3] = {column(axes, 0), column(axes, 1), column(axes, 2)};
+    const Lanes v[3] = {column(other.axes, 0), column(other.axes, 1), column(other.axes, 2)};
+    Lanes rows[3];
+    Lanes absRows[3];
+    Lanes absColumns[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        rows[i] = axes[i].x * v[0] + axes[i].y * v[1] + axes[i].z * v[2];
+        absRows[i] = AbsLanes(rows[i]);
+        absColumns[i] = AbsLanes(u[0] * other.axes[i].x + u[1] * other.axes[i].y + u[2] * other.axes[i].z);
     }
     const float a[3] = {halfSize.x, halfSize.y, halfSize.z};
     const float b[3] = {other.halfSize.x, other.halfSize.y, other.halfSize.z};
-    float r[3][3];
-    float absR[3][3];
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            r[i][j] = u[i][0] * v[j][0] + u[i][1] * v[j][1] + u[i][2] * v[j][2];
-            absR[i][j] = std::abs(r[i][j]);
-        }
+    const Lanes aLanes = {a[0], a[1], a[2], 0.0f};
+    const Lanes bLanes = {b[0], b[1], b[2], 0.0f};
     const float d[3] = {other.center.x - center.x, other.center.y - center.y, other.center.z - center.z};
-    float t[3];
-    for (int i = 0; i < 3; ++i)
-        t[i] = d[0] * u[i][0] + d[1] * u[i][1] + d[2] * u[i][2];
+    const Lanes tLanes = d[0] * u[0] + d[1] * u[1] + d[2] * u[2];
+    const float t[3] = {tLanes[0], tLanes[1], tLanes[2]};
 
-    for (int i = 0; i < 3; ++i) {
-        const float rb = b[0] * absR[i][0] + b[1] * absR[i][1] + b[2] * absR[i][2];
-        if (std::abs(t[i]) >= a[i] + rb) return false;
-    }
-    for (int j = 0; j < 3; ++j) {
-        const float ra = a[0] * absR[0][j] + a[1] * absR[1][j] + a[2] * absR[2][j];
-        const float tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
-        if (std::abs(tj) >= ra + b[j]) return false;
-    }
+    // This box's faces (lanes i), then the other's (lanes j).
+    LaneMask apart =
+        AbsLanes(tLanes) >= aLanes + (b[0] * absColumns[0] + b[1] * absColumns[1] + b[2] * absColumns[2]);
+    const Lanes tOnOther = t[0] * rows[0] + t[1] * rows[1] + t[2] * rows[2];
+    apart |= AbsLanes(tOnOther) >= (a[0] * absRows[0] + a[1] * absRows[1] + a[2] * absRows[2]) + bLanes;
+
     // Near-parallel edges make a cross product almost zero; the slack keeps such an axis from
     // separating boxes that the face axes already found overlapping.
     constexpr float slack = 1e-6f;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            absR[i][j] += slack;
-    constexpr int next[3] = {1, 2, 0};
-    constexpr int after[3] = {2, 0, 1};
-    for (int i = 0; i < 3; ++i) {
-        const int i1 = next[i];
-        const int i2 = after[i];
-        for (int j = 0; j < 3; ++j) {
-            const int j1 = next[j];
-            const int j2 = after[j];
-            const float ra = a[i1] * absR[i2][j] + a[i2] * absR[i1][j];
-            const float rb = b[j1] * absR[i][j2] + b[j2] * absR[i][j1];
-            const float dist = t[i2] * r[i1][j] - t[i1] * r[i2][j];
-            if (std::abs(dist) >= ra + rb) return false;
-        }
+    Lanes slackRows[3];
+    for (std::size_t i = 0; i < 3; ++i)
+        slackRows[i] = absRows[i] + slack;
+    // Lane j of the edge axes u_i x v_j: b[j1] and b[j2] with j1 = j + 1 and j2 = j + 2 (mod 3).
+    const Lanes bNext = {b[1], b[2], b[0], 0.0f};
+    const Lanes bAfter = {b[2], b[0], b[1], 0.0f};
+    constexpr std::size_t next[3] = {1, 2, 0};
+    constexpr std::size_t after[3] = {2, 0, 1};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t i1 = next[i];
+        const std::size_t i2 = after[i];
+        const Lanes& row = slackRows[i];
+        const Lanes rowAfter = {row[2], row[0], row[1], 0.0f};
+        const Lanes rowNext = {row[1], row[2], row[0], 0.0f};
+        const Lanes ra = a[i1] * slackRows[i2] + a[i2] * slackRows[i1];
+        const Lanes rb = bNext * rowAfter + bAfter * rowNext;
+        const Lanes dist = t[i2] * rows[i1] - t[i1] * rows[i2];
+        apart |= AbsLanes(dist) >= ra + rb;
     }
-    return true;
+    return !(apart[0] || apart[1] || apart[2]);
 }
 
 std::optional<OrientedBox::RayEntry> OrientedBox::Enter(const Ray& ray, float maxDistance) const {

@@ -120,31 +120,46 @@ PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t seqA, std::uint64_t seq
 }
 
 void PhysicsWorld::FindOverlaps(std::vector<Pair>& found) {
+    // Two shapes that stood still since the last search overlap as they did then: their pairs are carried
+    // over from the pair list, and the sweep tests only the pairs with a side that moved.
+    ++pass_;
+    for (const Shape& shape : shapes_)
+        shape.collider->stillAt_ = shape.moved ? 0 : pass_;
+    const auto less = [](const Pair& x, const Pair& y) { return PairLess(x, y); };
+
     // Sweep along x over the shapes sorted by min x, then the box test on what overlaps on all three axes.
+    std::vector<Pair>& tested = spareTested_;
+    tested.clear();
     const std::size_t count = shapes_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Shape& s = shapes_[i];
         for (std::size_t j = i + 1; j < count && shapes_[j].min.x < s.max.x; ++j) {
             const Shape& t = shapes_[j];
+            if (!s.moved && !t.moved) continue;
             if (t.root == s.root) continue;  // parts of one object do not touch each other
             if (t.min.y >= s.max.y || t.max.y <= s.min.y || t.min.z >= s.max.z || t.max.z <= s.min.z)
                 continue;
+            if (!s.box.Overlaps(t.box)) continue;
             const bool sFirst = s.collider->sequence_ < t.collider->sequence_;
             Collider* a = sFirst ? s.collider : t.collider;
             Collider* b = sFirst ? t.collider : s.collider;
-            const bool overlap = s.moved || t.moved
-                                     ? s.box.Overlaps(t.box)
-                                     : std::binary_search(overlapped_.begin(), overlapped_.end(),
-                                                          std::pair(a->sequence_, b->sequence_));
-            if (!overlap) continue;
             const bool trigger = s.collider->IsTrigger() || t.collider->IsTrigger();
-            found.push_back({a, b, a->sequence_, b->sequence_, trigger});
+            tested.push_back({a, b, a->sequence_, b->sequence_, trigger});
         }
     }
-    std::sort(found.begin(), found.end(), PairLess);
-    overlapped_.clear();
-    for (const Pair& p : found)
-        overlapped_.emplace_back(p.seqA, p.seqB);
+    std::sort(tested.begin(), tested.end(), less);
+
+    // The pair list is in order and holds one pair per two colliders, as does the tested list, and no pair
+    // is in both: merging keeps the order.
+    std::size_t k = 0;
+    for (const Pair& p : pairs_) {
+        if (p.a->stillAt_ != pass_ || p.b->stillAt_ != pass_) continue;
+        const Pair carried{p.a, p.b, p.seqA, p.seqB, p.a->IsTrigger() || p.b->IsTrigger()};
+        for (; k < tested.size() && less(tested[k], carried); ++k)
+            found.push_back(tested[k]);
+        found.push_back(carried);
+    }
+    found.insert(found.end(), tested.begin() + static_cast<std::ptrdiff_t>(k), tested.end());
     for (Shape& shape : shapes_)
         shape.moved = false;
 }
@@ -155,6 +170,7 @@ void PhysicsWorld::Step() {
     std::vector<Pair> found = std::move(spareFound_);
     found.clear();
     FindOverlaps(found);
+    const auto less = [](const Pair& x, const Pair& y) { return PairLess(x, y); };
 
     std::vector<Event> exits;
     std::vector<Event> enters;
@@ -164,10 +180,10 @@ void PhysicsWorld::Step() {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < pairs_.size() || j < found.size()) {
-        if (j == found.size() || (i < pairs_.size() && PairLess(pairs_[i], found[j]))) {
+        if (j == found.size() || (i < pairs_.size() && less(pairs_[i], found[j]))) {
             const Pair& p = pairs_[i++];
             exits.push_back({p.a, p.b, p.trigger, p.enteredA, p.enteredB});
-        } else if (i == pairs_.size() || PairLess(found[j], pairs_[i])) {
+        } else if (i == pairs_.size() || less(found[j], pairs_[i])) {
             const Pair& p = found[j++];
             enters.push_back({p.a, p.b, p.trigger, true, true});
             merged.push_back(p);

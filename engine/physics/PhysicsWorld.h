@@ -105,12 +105,13 @@ private:
     std::vector<Collider*> fresh_;
     // Overlapping pairs, sorted by creation order of both colliders.
     std::vector<Pair> pairs_;
-    // Creation numbers of the pairs whose boxes overlapped at the last pair search, in order: a pair where
-    // neither side moved since gives the same answer without the box test.
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> overlapped_;
+    // Pair searches so far: a collider whose shape stood still since the last one carries the number of
+    // the current one.
+    std::uint64_t pass_ = 0;
     // Storage of the last pass's lists, reused by the next.
     std::vector<Pair> spareFound_;
     std::vector<Pair> spareMerged_;
+    std::vector<Pair> spareTested_;
     bool queriesHitTriggers_ = true;
 
     // Owned by the engine's physics hook, so it dies with the engine's hooks.

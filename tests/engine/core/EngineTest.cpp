@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
 
@@ -221,6 +224,59 @@ TEST(TransformTest, EulerDegreesRoundTrip) {
     }
     o.GetTransform().SetEulerAngles({0, 90, 0});
     EXPECT_NEAR(o.GetTransform().Forward().x, 1.0f, 1e-6f);
+}
+
+template <class Value>
+bool SameBits(const Value& x, const Value& y) {
+    return std::memcmp(&x, &y, sizeof(Value)) == 0;
+}
+
+// Runs repeat exactly only if the placement maths gives glm's own answer to the bit, down to the sign of
+// zeros: a chain of turned, scaled and mirrored transforms against glm's products.
+TEST(TransformTest, WorldPlacementIsGlmsToTheBit) {
+    engine::Engine engine;
+    auto& top = engine::CreateObject("top").GetTransform();
+    auto& middle = engine::CreateObject("middle").GetTransform();
+    auto& leaf = engine::CreateObject("leaf").GetTransform();
+    middle.SetParent(&top, false);
+    leaf.SetParent(&middle, false);
+    top.SetLocalPosition({4095.3f, -0.0f, -7.25f});
+    top.SetLocalEulerAngles({0.0f, 270.0f, 0.0f});
+    middle.SetLocalPosition({0.0f, 1.2f, -0.0f});
+    middle.SetLocalEulerAngles({3.0f, 0.0f, -12.5f});
+    middle.SetLocalScale({1.0f, -2.0f, 0.5f});
+    leaf.SetLocalPosition({-0.9f, 0.0f, 2.1f});
+    leaf.SetLocalEulerAngles({90.0f, 33.3f, 0.0f});
+    const auto local = [](const engine::Transform& t) {
+        return glm::translate(glm::mat4(1.0f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+               glm::scale(glm::mat4(1.0f), t.LocalScale());
+    };
+    const glm::mat4 world = local(top) * local(middle) * local(leaf);
+    EXPECT_TRUE(SameBits(leaf.LocalToWorld(), world));
+    const glm::vec3 point{0.25f, -0.0f, 1.5f};
+    EXPECT_TRUE(SameBits(leaf.TransformPoint(point), glm::vec3(world * glm::vec4(point, 1.0f))));
+    EXPECT_TRUE(SameBits(leaf.Position(),
+                         glm::vec3(local(top) * local(middle) * glm::vec4(leaf.LocalPosition(), 1.0f))));
+}
+
+// Conversions are remembered by their inputs: whatever else was converted in between (more inputs than the
+// memory holds, some differing only in the sign of a zero), the same input gives the same answer.
+TEST(TransformTest, RememberedTurnsGiveTheSameAnswers) {
+    std::vector<glm::vec3> degrees = {{0.0f, 90.0f, 0.0f}, {-0.0f, 90.0f, 0.0f}, {0.0f, 90.0f, -0.0f}};
+    for (int i = 0; i < 100; ++i)
+        degrees.push_back({0.0f, 90.0f + 0.37f * static_cast<float>(i), i % 7 ? 0.0f : 4.0f});
+    std::vector<glm::quat> first;
+    std::vector<glm::vec3> back;
+    for (const glm::vec3& d : degrees) {
+        first.push_back(engine::Transform::QuatFromEuler(d));
+        back.push_back(engine::Transform::EulerFromQuat(first.back()));
+    }
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = degrees.size(); i-- > 0;) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(SameBits(engine::Transform::QuatFromEuler(degrees[i]), first[i]));
+            EXPECT_TRUE(SameBits(engine::Transform::EulerFromQuat(first[i]), back[i]));
+        }
 }
 
 }  // namespace
