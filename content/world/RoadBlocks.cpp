@@ -155,8 +155,8 @@ RoadBlock& BuildBlock(int location, int index, const BlockPlan& plan, RoadGenera
     roadBlock.crossRoad = plan.crossing;
     // The asphalt is its top face alone: its sides and ends are only ever seen from behind.
     BoxBatch asphalt;
-    asphalt.AddPanel(engine::Color(1.0f), {plan.length, 0.0f, 2.0f * kBlockRoadHalfWidth}, glm::vec3(0.0f), kUp,
-                     BoxBatch::Look::Matte);
+    asphalt.AddPanel(engine::Color(1.0f), {plan.length, 0.0f, 2.0f * kBlockRoadHalfWidth}, glm::vec3(0.0f),
+                     kUp, BoxBatch::Look::Matte);
     roadBlock.road = &AddMesh(block, "Road", glm::vec3(0.0f), asphalt.MeshOf(BoxBatch::Look::Matte),
                               MatteMaterial(look.asphalt));
     // The ground on either side of the road, none under it: what the asphalt covers is never seen.
