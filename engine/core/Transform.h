@@ -81,6 +81,9 @@ private:
     void DetachAll();
     // The world matrix, kept until this transform or one above it changes.
     const glm::mat4& World() const;
+    // Sets one of the local values; a change stamps the transform.
+    template <class Value>
+    void Assign(Value& field, const Value& value);
     // Own values or parent changed: stamps this transform and marks the matrices from here down stale.
     void Changed();
     void Invalidate();

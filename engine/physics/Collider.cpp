@@ -19,6 +19,7 @@ const OrientedBox& Collider::WorldBox() const {
     if (boxAt_ == 0 || GetTransform().ChangedSince(boxAt_)) {
         boxAt_ = Transform::TakeChangeStamp();
         box_ = ComputeWorldBox();
+        bounds_ = box_.Enclosing();
     }
     return box_;
 }
