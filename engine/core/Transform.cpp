@@ -55,7 +55,7 @@ glm::vec4 Multiply(const glm::mat4& m, const glm::vec4& v) {
 // and arc tangents. A plain table without constructors, so that each thread's copy needs no set-up.
 template <std::size_t In, std::size_t Out>
 struct ConversionMemo {
-    static constexpr std::size_t kSlots = 32;
+    static constexpr std::size_t kSlots = 128;
     struct Entry {
         std::uint32_t key[In];
         float value[Out];
@@ -104,12 +104,6 @@ glm::vec3 ComputeEulerFromQuat(const glm::quat& q) {
 }
 
 }  // namespace
-
-bool Transform::ChangedSince(std::uint64_t stamp) const {
-    for (const Transform* t = this; t; t = t->parent_)
-        if (t->changed_ >= stamp) return true;
-    return false;
-}
 
 template <class Value>
 void Transform::Assign(Value& field, const Value& value) {

@@ -70,7 +70,11 @@ public:
     // reading; the placement may have changed since when ChangedSince(stamp) is true (a change of the
     // values of this transform or of one above it, or a new parent), and has not otherwise.
     static std::uint64_t TakeChangeStamp() { return ++changeEpoch_; }
-    bool ChangedSince(std::uint64_t stamp) const;
+    bool ChangedSince(std::uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changed_ >= stamp) return true;
+        return false;
+    }
 
     static glm::quat QuatFromEuler(const glm::vec3& degrees);
     static glm::vec3 EulerFromQuat(const glm::quat& rotation);
