@@ -42,7 +42,7 @@ engine::PrefabRef MakeGarageCar(const CarsData::CarData& car, std::size_t index)
             const bool front = i < 2;
             const bool left = i % 2 == 0;
             model.tears[i] =
-                &AddWheel(root, names[i], WheelPosition(shape, front, left), shape.wheelRadius, tyre);
+                &AddWheel(root, names[i], WheelPosition(shape, front, left), shape.wheelRadius, tyre, left);
         }
     });
 }

@@ -8,7 +8,7 @@
 namespace content {
 
 engine::Object& AddWheel(engine::Object& parent, const std::string& name, const glm::vec3& at, float radius,
-                         std::shared_ptr<engine::Material> tyre) {
+                         std::shared_ptr<engine::Material> tyre, bool leftSide) {
     engine::Object& wheel = Child(parent, name, at);
     const float width = radius * 0.7f;
     // One tyre mesh per size, shared by every wheel of that size: a car built again (a race restarted, the
@@ -21,15 +21,14 @@ engine::Object& AddWheel(engine::Object& parent, const std::string& name, const 
     mesh.SetMesh(shape);
     mesh.SetSharedMaterial(std::move(tyre));
     mesh.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-    // A hub on either face, so that the wheel is seen to turn from both sides of the car.
+    // A hub on the outer face, so that the wheel is seen to turn; the inner face is hidden under the car.
     static const auto hubMaterial = FlatMaterial(engine::Color(1.0f));
-    for (const float side : {1.0f, -1.0f}) {
-        engine::Object& face = Child(wheel, "Hub", {side * (width * 0.5f + 0.01f), 0.0f, 0.0f});
-        face.GetTransform().SetLocalEulerAngles({0.0f, side > 0.0f ? 0.0f : 180.0f, 0.0f});
-        auto& hub = face.AddComponent<engine::MeshRenderer>();
-        hub.SetMesh(WheelHub(radius));
-        hub.SetSharedMaterial(hubMaterial);
-    }
+    const float side = leftSide ? -1.0f : 1.0f;
+    engine::Object& face = Child(wheel, "Hub", {side * (width * 0.5f + 0.01f), 0.0f, 0.0f});
+    face.GetTransform().SetLocalEulerAngles({0.0f, side > 0.0f ? 0.0f : 180.0f, 0.0f});
+    auto& hub = face.AddComponent<engine::MeshRenderer>();
+    hub.SetMesh(WheelHub(radius));
+    hub.SetSharedMaterial(hubMaterial);
     return wheel;
 }
 

@@ -18,9 +18,10 @@ struct CarShape {
     float wheelRadius = 0.45f;
 };
 
-// A wheel at `at` (its axle along x): the object that spins holds the tyre, turned on its side.
+// A wheel at `at` (its axle along x) on the car's left or right: the object that spins holds the tyre,
+// turned on its side, and the hub on its outer face.
 engine::Object& AddWheel(engine::Object& parent, const std::string& name, const glm::vec3& at, float radius,
-                         std::shared_ptr<engine::Material> tyre);
+                         std::shared_ptr<engine::Material> tyre, bool leftSide);
 
 // Where the four wheels of a shape stand: front left, front right, rear left, rear right.
 glm::vec3 WheelPosition(const CarShape& shape, bool front, bool leftSide);

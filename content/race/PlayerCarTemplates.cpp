@@ -233,10 +233,10 @@ engine::PrefabRef MakePlayerCar(const CarsData::CarData& model, const AuthoredCa
             engine::Object& pivot =
                 Child(root, std::string("WheelF") + side + "_Pivot", WheelPosition(shape, true, leftSide));
             car.wheelObjs.emplace_back(
-                &AddWheel(pivot, std::string("WheelF") + side, {}, shape.wheelRadius, tyre));
+                &AddWheel(pivot, std::string("WheelF") + side, {}, shape.wheelRadius, tyre, leftSide));
             car.backWheels.emplace_back(&AddWheel(root, std::string("WheelR") + side,
                                                   WheelPosition(shape, false, leftSide), shape.wheelRadius,
-                                                  tyre));
+                                                  tyre, leftSide));
         }
 
         // The rear lamps' glow when braking, and the third brake light over the rear window.

@@ -16,16 +16,6 @@ std::shared_ptr<engine::Material> Make(const char* shader, const engine::Color& 
     return material;
 }
 
-engine::MeshRenderer& AddMesh(engine::Object& parent, const std::string& name, const glm::vec3& localPosition,
-                              std::shared_ptr<engine::Mesh> mesh,
-                              std::shared_ptr<engine::Material> material) {
-    engine::Object& object = Child(parent, name, localPosition);
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.SetMesh(std::move(mesh));
-    renderer.SetSharedMaterial(std::move(material));
-    return renderer;
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Material> LitMaterial(const engine::Color& color) {
@@ -60,6 +50,16 @@ engine::Object& Child(engine::Object& parent, const std::string& name, const glm
     child.GetTransform().SetParent(&parent.GetTransform(), false);
     child.GetTransform().SetLocalPosition(localPosition);
     return child;
+}
+
+engine::MeshRenderer& AddMesh(engine::Object& parent, const std::string& name, const glm::vec3& localPosition,
+                              std::shared_ptr<engine::Mesh> mesh,
+                              std::shared_ptr<engine::Material> material) {
+    engine::Object& object = Child(parent, name, localPosition);
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.SetMesh(std::move(mesh));
+    renderer.SetSharedMaterial(std::move(material));
+    return renderer;
 }
 
 engine::MeshRenderer& AddBox(engine::Object& parent, const std::string& name, const glm::vec3& size,

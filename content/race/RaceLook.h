@@ -29,6 +29,9 @@ std::shared_ptr<engine::Material> BlendedMaterial(const engine::Color& color);
 // A new object under `parent` (same layer) at a local position.
 engine::Object& Child(engine::Object& parent, const std::string& name, const glm::vec3& localPosition = {});
 
+// A child drawing `mesh`.
+engine::MeshRenderer& AddMesh(engine::Object& parent, const std::string& name, const glm::vec3& localPosition,
+                              std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material);
 // Shapes centred on their object; a box of `size`, an upright cylinder, a quad facing the cameras (-z).
 engine::MeshRenderer& AddBox(engine::Object& parent, const std::string& name, const glm::vec3& size,
                              const glm::vec3& localPosition, std::shared_ptr<engine::Material> material);

@@ -106,7 +106,7 @@ engine::PrefabRef MakeTrafficCar(const Kind& kind) {
         for (const bool front : {true, false})
             for (const bool leftSide : {true, false})
                 AddWheel(root, std::string("Wheel") + (front ? "F" : "R") + (leftSide ? "L" : "R"),
-                         WheelPosition(s, front, leftSide), s.wheelRadius, tyre);
+                         WheelPosition(s, front, leftSide), s.wheelRadius, tyre, leftSide);
 
         const float lampY = body.lampHeight;
         // The lamps' glow over the body's own lamps: the pair at the tail when braking, at the nose at night.

@@ -1,5 +1,7 @@
 #include "content/world/BoxBatch.h"
 
+#include <cmath>
+
 #include "content/race/RaceLook.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -61,20 +63,27 @@ engine::Mesh& BoxBatch::Target(Look look) {
     return *mesh;
 }
 
+bool BoxBatch::Seen(const glm::vec3& normal, const glm::vec3& center, const glm::vec3& half) const {
+    if (roadHalfWidth_ <= 0.0f) return true;
+    if (normal.x > 0.0f) return false;
+    const bool beside = std::abs(center.z) - std::abs(half.z) >= roadHalfWidth_;
+    return !(beside && normal.z * center.z > 0.0f);
+}
+
 void BoxBatch::Add(const engine::Color& color, const glm::vec3& size, const glm::vec3& center, Look look,
                    const glm::vec3& away) {
     engine::Mesh& mesh = Target(look);
     const glm::vec3 half = size * 0.5f;
     const bool onGround = center.y - half.y <= kGroundContact;
     for (const glm::vec3& normal : kFaces) {
-        if ((onGround && normal.y < 0.0f) || normal == away) continue;
+        if ((onGround && normal.y < 0.0f) || normal == away || !Seen(normal, center, half)) continue;
         AddFace(mesh, color, center, half, normal, true);
     }
 }
 
 void BoxBatch::AddPanel(const engine::Color& color, const glm::vec3& size, const glm::vec3& center,
                         const glm::vec3& normal, Look look) {
-    AddFace(Target(look), color, center, size * 0.5f, normal, false);
+    if (Seen(normal, center, size * 0.5f)) AddFace(Target(look), color, center, size * 0.5f, normal, false);
 }
 
 std::shared_ptr<engine::Mesh> BoxBatch::MeshOf(Look look) const {

@@ -2,7 +2,7 @@
 // Gathers the boxes and flat panels of one stretch of scenery and makes one mesh per look (lit, matte, flat,
 // blended) with the colours in its vertices: a road block's roadside is built once and draws in two or three
 // draws. Faces nobody can see are left out: the underside of a box standing on the ground, every face of a
-// panel but its front.
+// panel but its front, and for scenery seen only from the road, what the road cannot see.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,6 +30,11 @@ public:
     void AddPanel(const engine::Color& color, const glm::vec3& size, const glm::vec3& center,
                   const glm::vec3& normal, Look look = Look::Flat);
 
+    // The batch is seen only from the road: from within `halfWidth` of its middle line, looking ahead along
+    // +x. Faces turned ahead are left out then, and so is the face of a box beside the road that is turned
+    // away from it.
+    void SeenFromRoad(float halfWidth) { roadHalfWidth_ = halfWidth; }
+
     bool Empty() const { return meshes_.empty(); }
     // The mesh of one look, or null when nothing of that look was added.
     std::shared_ptr<engine::Mesh> MeshOf(Look look) const;
@@ -39,6 +44,8 @@ public:
 
 private:
     engine::Mesh& Target(Look look);
+    bool Seen(const glm::vec3& normal, const glm::vec3& center, const glm::vec3& half) const;
+    float roadHalfWidth_ = 0.0f;
     std::map<Look, std::shared_ptr<engine::Mesh>> meshes_;
 };
 

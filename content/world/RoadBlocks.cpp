@@ -31,6 +31,7 @@ constexpr float kSideRoadLength = 140.0f;
 constexpr float kPaintHeight = 0.012f;
 constexpr float kGroundReach = 200.0f;
 const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+const glm::vec3 kBack{-1.0f, 0.0f, 0.0f};
 
 const engine::Color kWhite{0.95f, 0.95f, 0.92f, 1.0f};
 const engine::Color kYellow{0.98f, 0.8f, 0.1f, 1.0f};
@@ -93,8 +94,9 @@ void AddBarriers(BoxBatch& batch, int location, float length, bool crossing) {
                     for (float x = from; x < to; x += 2.0f) {
                         const float end = std::min(x + 2.0f, to);
                         const bool stripe = static_cast<int>((x + half) / 2.0f) % 2 == 0;
-                        batch.Add(stripe ? red : kWhite, {end - x, 0.3f, 0.12f},
-                                  {(x + end) * 0.5f, 0.65f, z});
+                        // A stripe's back end lies inside the stripe before it.
+                        batch.Add(stripe ? red : kWhite, {end - x, 0.3f, 0.12f}, {(x + end) * 0.5f, 0.65f, z},
+                                  BoxBatch::Look::Lit, x > from ? kBack : glm::vec3(0.0f));
                     }
                     for (float x = from + 1.0f; x < to; x += 4.0f)
                         batch.Add(post, {0.14f, 0.8f, 0.14f}, {x, 0.4f, z + side * 0.1f});
@@ -151,8 +153,12 @@ RoadBlock& BuildBlock(int location, int index, const BlockPlan& plan, RoadGenera
     RoadBlock& roadBlock = block.AddComponent<RoadBlock>();
     roadBlock.roadGenerator = &generator;
     roadBlock.crossRoad = plan.crossing;
-    roadBlock.road = &AddBox(block, "Road", {plan.length, 0.04f, 2.0f * kBlockRoadHalfWidth},
-                             {0.0f, -0.02f, 0.0f}, MatteMaterial(look.asphalt));
+    // The asphalt is its top face alone: its sides and ends are only ever seen from behind.
+    BoxBatch asphalt;
+    asphalt.AddPanel(engine::Color(1.0f), {plan.length, 0.0f, 2.0f * kBlockRoadHalfWidth}, glm::vec3(0.0f),
+                     kUp, BoxBatch::Look::Matte);
+    roadBlock.road = &AddMesh(block, "Road", glm::vec3(0.0f), asphalt.MeshOf(BoxBatch::Look::Matte),
+                              MatteMaterial(look.asphalt));
     // The ground on either side of the road, none under it: what the asphalt covers is never seen.
     BoxBatch ground;
     const float groundWidth = kGroundReach - kBlockRoadHalfWidth + 0.5f;
@@ -164,6 +170,7 @@ RoadBlock& BuildBlock(int location, int index, const BlockPlan& plan, RoadGenera
 
     BoxBatch paint;
     BoxBatch built;
+    built.SeenFromRoad(kBlockRoadHalfWidth);
     AddLines(paint, plan.length, plan.crossing, location);
     AddBarriers(built, location, plan.length, plan.crossing);
     if (plan.crossing) AddCrossing(built, paint, location);

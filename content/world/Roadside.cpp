@@ -257,6 +257,9 @@ void NightCity(BoxBatch& batch, Scatter& scatter, float length, bool crossing) {
 void BuildRoadside(int location, engine::Object& block, float length, bool crossing, unsigned seed) {
     Scatter scatter(seed);
     BoxBatch batch;
+    // The roadside keeps its size when the road is widened to the location's lanes (by a few per cent), so
+    // the camera never comes past the barriers' line.
+    batch.SeenFromRoad(kBlockBarrierZ);
     switch (location) {
         case 0:
             Suburbs(block, batch, scatter, length, crossing);

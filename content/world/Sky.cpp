@@ -1,8 +1,10 @@
 #include "content/world/Sky.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "content/race/RaceLook.h"
 #include "content/world/BoxBatch.h"
@@ -102,10 +104,17 @@ void Backdrop(engine::Object& sky, int location) {
             }
             break;
         default: {
-            BoxBatch skyline;
+            // In strips across the view, so that the renderer leaves out the ones beside it.
+            constexpr float kStrip = 275.0f;
+            std::array<BoxBatch, 8> strips;
+            const auto strip = [&](float across) -> BoxBatch& {
+                const auto index = static_cast<std::size_t>(std::max((across + 1100.0f) / kStrip, 0.0f));
+                return strips[std::min(index, strips.size() - 1)];
+            };
             for (float across = -1100.0f; across < 1100.0f; across += scatter.Range(20.0f, 45.0f)) {
                 const float width = scatter.Range(18.0f, 40.0f);
                 const float height = scatter.Range(30.0f, 140.0f);
+                BoxBatch& skyline = strip(across);
                 skyline.AddPanel(look.far, {width, height, 0.0f}, {across, height * 0.5f, -22.0f}, kFacing);
                 for (float y = 6.0f; y < height - 4.0f; y += 7.0f)
                     for (float dx = -width * 0.5f + 3.0f; dx < width * 0.5f - 2.0f; dx += 5.0f)
@@ -113,11 +122,13 @@ void Backdrop(engine::Object& sky, int location) {
                             skyline.AddPanel(look.farTop, {2.0f, 2.4f, 0.0f}, {across + dx, y, -22.2f},
                                              kFacing);
             }
-            for (int star = 0; star < 160; ++star)
-                skyline.AddPanel({0.9f, 0.92f, 1.0f, 1.0f}, {1.6f, 1.6f, 0.0f},
-                                 {scatter.Range(-1100.0f, 1100.0f), scatter.Range(60.0f, 420.0f), -1.0f},
-                                 kFacing);
-            skyline.Build(sky, "Skyline");
+            for (int star = 0; star < 160; ++star) {
+                const float across = scatter.Range(-1100.0f, 1100.0f);
+                strip(across).AddPanel({0.9f, 0.92f, 1.0f, 1.0f}, {1.6f, 1.6f, 0.0f},
+                                       {across, scatter.Range(60.0f, 420.0f), -1.0f}, kFacing);
+            }
+            for (std::size_t i = 0; i < strips.size(); ++i)
+                strips[i].Build(sky, "Skyline" + std::to_string(i) + "_");
             break;
         }
     }
