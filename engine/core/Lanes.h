@@ -33,4 +33,23 @@ inline Lanes AbsLanes(Lanes lanes) {
     return lanes;
 }
 
+// std::floor on every lane, to the bit: -0 stays -0, and values from 2^23 up (all whole already), infinities
+// and NaN come back as they are.
+inline Lanes FloorLanes(Lanes x) {
+    using WholeLanes = std::int32_t __attribute__((vector_size(16)));
+    const LaneMask small = AbsLanes(x) < 8388608.0f;
+    // Only the small lanes go through the integers, where they fit.
+    const Lanes inRange = small ? x : Lanes{};
+    Lanes whole = __builtin_convertvector(__builtin_convertvector(inRange, WholeLanes), Lanes);
+    whole -= whole > inRange ? Lanes{1.0f, 1.0f, 1.0f, 1.0f} : Lanes{};
+    // A floor of 0 carries the sign of the value it came from (only -0 itself gives -0).
+    LaneMask bits;
+    std::memcpy(&bits, &whole, sizeof bits);
+    LaneMask sign;
+    std::memcpy(&sign, &x, sizeof sign);
+    bits |= whole == 0.0f ? sign & static_cast<std::int32_t>(0x80000000u) : LaneMask{};
+    std::memcpy(&whole, &bits, sizeof whole);
+    return small ? whole : x;
+}
+
 }  // namespace engine

@@ -55,7 +55,7 @@ glm::vec4 Multiply(const glm::mat4& m, const glm::vec4& v) {
 // and arc tangents. A plain table without constructors, so that each thread's copy needs no set-up.
 template <std::size_t In, std::size_t Out>
 struct ConversionMemo {
-    static constexpr std::size_t kSlots = 32;
+    static constexpr std::size_t kSlots = 128;
     struct Entry {
         std::uint32_t key[In];
         float value[Out];
@@ -105,10 +105,13 @@ glm::vec3 ComputeEulerFromQuat(const glm::quat& q) {
 
 }  // namespace
 
-bool Transform::ChangedSince(std::uint64_t stamp) const {
-    for (const Transform* t = this; t; t = t->parent_)
-        if (t->changed_ >= stamp) return true;
-    return false;
+template <class Value>
+void Transform::Assign(Value& field, const Value& value) {
+    // Much is set every frame to what it already is (the road kept under the car, a steady heading): a
+    // value equal to the bit leaves the placement as it was, so what was worked out from it stays valid.
+    if (std::memcmp(&field, &value, sizeof(Value)) == 0) return;
+    field = value;
+    Changed();
 }
 
 void Transform::Changed() {
@@ -125,18 +128,15 @@ void Transform::Invalidate() {
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
-    localPosition_ = position;
-    Changed();
+    Assign(localPosition_, position);
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
-    Changed();
+    Assign(localRotation_, glm::normalize(rotation));
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
-    localScale_ = scale;
-    Changed();
+    Assign(localScale_, scale);
 }
 
 const glm::mat4& Transform::World() const {
@@ -159,8 +159,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-    Changed();
+    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
@@ -168,8 +167,7 @@ glm::quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
-    Changed();
+    Assign(localRotation_, glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation));
 }
 
 glm::vec3 Transform::LossyScale() const {

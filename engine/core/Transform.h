@@ -70,7 +70,11 @@ public:
     // reading; the placement may have changed since when ChangedSince(stamp) is true (a change of the
     // values of this transform or of one above it, or a new parent), and has not otherwise.
     static std::uint64_t TakeChangeStamp() { return ++changeEpoch_; }
-    bool ChangedSince(std::uint64_t stamp) const;
+    bool ChangedSince(std::uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changed_ >= stamp) return true;
+        return false;
+    }
 
     static glm::quat QuatFromEuler(const glm::vec3& degrees);
     static glm::vec3 EulerFromQuat(const glm::quat& rotation);
@@ -81,6 +85,9 @@ private:
     void DetachAll();
     // The world matrix, kept until this transform or one above it changes.
     const glm::mat4& World() const;
+    // Sets one of the local values; a change stamps the transform.
+    template <class Value>
+    void Assign(Value& field, const Value& value);
     // Own values or parent changed: stamps this transform and marks the matrices from here down stale.
     void Changed();
     void Invalidate();

@@ -1,39 +1,52 @@
 #include "engine/physics/BoxCollider.h"
 
+#include <cstring>
+
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 void BoxCollider::SetCenter(const glm::vec3& center) {
     center_ = center;
+    turned_.known = false;
     ShapeChanged();
 }
 
 void BoxCollider::SetSize(const glm::vec3& size) {
     size_ = size;
+    turned_.known = false;
     ShapeChanged();
+}
+
+const BoxCollider::Turned& BoxCollider::TurnedBy(const glm::quat& rotation, const glm::vec3& scale) const {
+    if (!turned_.known || std::memcmp(&turned_.rotation, &rotation, sizeof rotation) != 0 ||
+        std::memcmp(&turned_.scale, &scale, sizeof scale) != 0) {
+        turned_.known = true;
+        turned_.rotation = rotation;
+        turned_.scale = scale;
+        turned_.offset = rotation * (scale * center_);
+        const glm::mat3 axes = glm::mat3_cast(rotation);
+        turned_.axes = {axes[0], axes[1], axes[2]};
+        turned_.halfSize = glm::abs(scale * size_) * 0.5f;
+    }
+    return turned_;
 }
 
 OrientedBox BoxCollider::ComputeWorldBox() const {
     const Transform& transform = GetTransform();
-    glm::quat rotation;
-    glm::vec3 scale;
-    glm::vec3 center;
+    OrientedBox box;
     if (!transform.Parent()) {
         // Most colliders sit on root objects; their local values are their world values.
-        rotation = transform.LocalRotation();
-        scale = transform.LocalScale();
-        center = transform.LocalPosition() + rotation * (scale * center_);
+        const Turned& turned = TurnedBy(transform.LocalRotation(), transform.LocalScale());
+        box.center = transform.LocalPosition() + turned.offset;
+        box.axes = turned.axes;
+        box.halfSize = turned.halfSize;
     } else {
-        rotation = transform.Rotation();
-        scale = transform.LossyScale();
-        center = transform.TransformPoint(center_);
+        const Turned& turned = TurnedBy(transform.Rotation(), transform.LossyScale());
+        box.center = transform.TransformPoint(center_);
+        box.axes = turned.axes;
+        box.halfSize = turned.halfSize;
     }
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    OrientedBox box;
-    box.center = center;
-    box.axes = {axes[0], axes[1], axes[2]};
-    box.halfSize = glm::abs(scale * size_) * 0.5f;
     return box;
 }
 

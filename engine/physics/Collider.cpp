@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <cstring>
+
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -17,8 +19,16 @@ void Collider::OnDisable() {
 
 const OrientedBox& Collider::WorldBox() const {
     if (boxAt_ == 0 || GetTransform().ChangedSince(boxAt_)) {
-        boxAt_ = Transform::TakeChangeStamp();
-        box_ = ComputeWorldBox();
+        const std::uint64_t stamp = Transform::TakeChangeStamp();
+        const OrientedBox box = ComputeWorldBox();
+        // The extents follow from the axes and half sizes alone, which stay as they were while the
+        // collider only moves.
+        const bool turned = boxAt_ == 0 || std::memcmp(&box.axes, &box_.axes, sizeof box.axes) != 0 ||
+                            std::memcmp(&box.halfSize, &box_.halfSize, sizeof box.halfSize) != 0;
+        box_ = box;
+        bounds_.center = box_.center;
+        if (turned) bounds_.extents = box_.Enclosing().extents;
+        boxAt_ = stamp;
     }
     return box_;
 }

@@ -19,7 +19,11 @@ public:
     // Where the collider is now, from its transform (also while disabled). Worked out again only after the
     // transform or the shape has changed.
     const OrientedBox& WorldBox() const;
-    Bounds WorldBounds() const { return WorldBox().Enclosing(); }
+    // The world-aligned box around WorldBox, kept with it.
+    const Bounds& WorldBounds() const {
+        WorldBox();
+        return bounds_;
+    }
 
     // Creation order: ties and event order are decided by it, so runs repeat exactly.
     std::uint64_t Sequence() const { return sequence_; }
@@ -42,6 +46,7 @@ private:
     bool trigger_ = false;
     bool registered_ = false;
     mutable OrientedBox box_;
+    mutable Bounds bounds_;
     // The transform change stamp taken when box_ was worked out; 0: not worked out for this shape.
     mutable std::uint64_t boxAt_ = 0;
     // The physics world's pair search in which this shape stood still since the search before.

@@ -68,7 +68,7 @@ void PhysicsWorld::MarkShapeChanged(Collider& collider) {
 PhysicsWorld::Shape PhysicsWorld::MakeShape(Collider& collider, std::uint64_t stamp) {
     Shape shape{&collider, &collider.GetTransform().Root().GetObject(), collider.WorldBox(), {}, {}, true,
                 stamp};
-    const Bounds bounds = shape.box.Enclosing();
+    const Bounds& bounds = collider.WorldBounds();
     shape.min = bounds.Min();
     shape.max = bounds.Max();
     return shape;

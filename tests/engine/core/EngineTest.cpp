@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Lanes.h"
 
 namespace {
 
@@ -277,6 +280,41 @@ TEST(TransformTest, RememberedTurnsGiveTheSameAnswers) {
             EXPECT_TRUE(SameBits(engine::Transform::QuatFromEuler(degrees[i]), first[i]));
             EXPECT_TRUE(SameBits(engine::Transform::EulerFromQuat(first[i]), back[i]));
         }
+}
+
+TEST(LanesTest, FloorIsStdFloorToTheBit) {
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 0.5f,
+                                 -0.5f,
+                                 1.0f,
+                                 -1.0f,
+                                 2.5f,
+                                 -2.5f,
+                                 1e-40f,
+                                 -1e-40f,
+                                 8388607.5f,
+                                 -8388607.5f,
+                                 8388608.0f,
+                                 -8388609.0f,
+                                 3.0e9f,
+                                 -3.0e9f,
+                                 1e30f,
+                                 -1e30f,
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity()};
+    for (int i = -3000; i <= 3000; ++i)
+        values.push_back(static_cast<float>(i) * 0.37f);
+    for (std::size_t i = 0; i < values.size(); i += 4) {
+        engine::Lanes lanes{};
+        for (std::size_t k = 0; k < 4; ++k)
+            lanes[k] = values[(i + k) % values.size()];
+        const engine::Lanes floored = engine::FloorLanes(lanes);
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_TRUE(SameBits(floored[k], std::floor(lanes[k]))) << lanes[k];
+    }
+    const engine::Lanes nan = engine::FloorLanes(engine::Lanes{std::nanf(""), 0, 0, 0});
+    EXPECT_TRUE(std::isnan(nan[0]));
 }
 
 }  // namespace

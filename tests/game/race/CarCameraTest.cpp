@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+
+#include <glm/gtc/noise.hpp>
 
 #include "WorldRig.h"
 #include "engine/anim/Animation.h"
@@ -131,6 +134,26 @@ TEST_F(CarCameraTest, CrashShakeKeepsAUnitRotationAndIsReused) {
         EXPECT_NEAR(camera->GetTransform().Position().z, rest.z, 1e-5f);
         EXPECT_NEAR(std::abs(glm::dot(camera->GetTransform().Rotation(), restRotation)), 1.0f, 1e-5f);
         EXPECT_FLOAT_EQ(shake.intensity, 0.032f);
+    }
+}
+
+// The shake runs its three noise tracks side by side; each track must still be glm's noise to the bit, over
+// long rides (large times), slow and fast speeds and both signs of the seed.
+TEST(ShakeCamNoiseTest, TracksAreGlmsNoise) {
+    const auto same = [](float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    const float speeds[] = {0.0f, 0.1f, 0.37f, 2.5f};
+    const float seeds[] = {0.0f, 113.0f, -7.25f};
+    for (int step = 0; step < 4000; ++step) {
+        const float time =
+            step < 2000 ? 0.0173f * static_cast<float>(step) : 36.0f * static_cast<float>(step);
+        for (const float speed : speeds)
+            for (const float seed : seeds) {
+                const glm::vec3 noise = ShakeCam::SmoothNoise(time, speed, seed);
+                const float at = time * speed * 20.0f;
+                ASSERT_TRUE(same(noise.x, glm::simplex(glm::vec2(at, seed)))) << time << " " << speed;
+                ASSERT_TRUE(same(noise.y, glm::simplex(glm::vec2(at, seed + 31.7f)))) << time << " " << speed;
+                ASSERT_TRUE(same(noise.z, glm::simplex(glm::vec2(at, seed + 67.3f)))) << time << " " << speed;
+            }
     }
 }
 
