@@ -296,6 +296,9 @@ void SceneRenderer::Prepare(const Camera& camera, bool weather, Pass& pass) {
         else
             pass.alone.push_back(&item);
     }
+    // The merged draws' buffers are filled now too: no picture reads them.
+    for (Batch& batch : pass.batches)
+        if (!batch.indices.empty()) batch.meshes->Fill(batch.vertices, batch.indices);
 }
 
 void SceneRenderer::DrawPass(Pass& pass, double seconds) {
@@ -624,7 +627,7 @@ void SceneRenderer::DrawBatches(std::vector<Batch>& batches) {
         plain.lamp = batch.lamp;
         const SurfaceShader* shader = shaders_.Use(FeaturesOf(plain, true, false));
         if (!shader) continue;
-        const GpuMesh& mesh = batch.meshes->Fill(batch.vertices, batch.indices);
+        const GpuMesh& mesh = batch.meshes->Current();
         glUniformMatrix4fv(shader->At().model, 1, GL_FALSE, glm::value_ptr(identity));
         glUniformMatrix3fv(shader->At().normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
         ApplyLook(plain, *shader);
