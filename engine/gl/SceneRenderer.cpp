@@ -334,6 +334,8 @@ void SceneRenderer::DrawPass(Pass& pass, double seconds) {
     // The sky last among the opaque: it is drawn only where nothing stands in front of it.
     for (const Item& item : pass.sky)
         DrawItem(item, true);
+    // The rasteriser starts on the opaque world while the blended things and the interface are sent.
+    if (frame.perspective) glFlush();
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     for (const Item& item : pass.blended) {
