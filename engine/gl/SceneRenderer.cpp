@@ -126,8 +126,24 @@ struct SceneRenderer::Item {
     std::uint64_t sequence = 0;
 };
 
-SceneRenderer::SceneRenderer()
-    : layout_(faces_), atlas_(faces_), texts_(layout_, atlas_) {
+struct SceneRenderer::Pass {
+    const Camera* camera = nullptr;
+    bool weather = false;
+    GLint x = 0;
+    GLint y = 0;
+    GLsizei w = 0;
+    GLsizei h = 0;
+    Frame frame;
+    std::vector<Item> opaque;
+    std::vector<Item> blended;
+    std::vector<Item> sky;
+    // The opaque items too big to merge, drawn on their own.
+    std::vector<const Item*> alone;
+    // Kept from frame to frame for their GPU buffers.
+    std::vector<Batch> batches;
+};
+
+SceneRenderer::SceneRenderer() : layout_(faces_), atlas_(faces_), texts_(layout_, atlas_) {
     if (!shaders_.Ok()) error_ = "surface shader: " + shaders_.Error();
     if (!weather_.Ok()) error_ += "weather shader: " + weather_.Error();
     if (!grading_.Ok()) error_ += "grading shader: " + grading_.Error();
@@ -142,29 +158,19 @@ SceneRenderer::~SceneRenderer() {
     FontRegistry::SetMeasure({});
 }
 
-void SceneRenderer::Draw(int width, int height, double seconds) {
+void SceneRenderer::Draw(int width, int height, double seconds, const std::function<void()>& beforeDrawing) {
     ++frame_;
     meshes_.Prune(frame_);
     textures_.Prune(frame_);
     texts_.Prune(frame_);
     counts_ = {};
-    if (!Ok() || width <= 0 || height <= 0) return;
+    if (!Ok() || width <= 0 || height <= 0) {
+        if (beforeDrawing) beforeDrawing();
+        return;
+    }
     lowQuality_ = Application::QualityLevel() < kLowQualityBelow;
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);
-    glCullFace(GL_BACK);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
     PrepareTexts();
-    const bool graded = grading_.Begin(width, height);
-    if (!graded) glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width, height);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     const std::vector<Camera*> cameras = Camera::InDrawOrder();
     // The weather falls in front of the camera the race is seen through.
     const Camera* weatherCamera = Camera::Main();
@@ -176,12 +182,35 @@ void SceneRenderer::Draw(int width, int height, double seconds) {
                 break;
             }
     }
-    for (const Camera* camera : cameras)
-        DrawCamera(*camera, camera == weatherCamera, seconds);
+    // What every camera shows is worked out before the picture is touched: the last picture may still be on
+    // its way to the screen while the software renderer fills it in.
+    while (passes_.size() < cameras.size())
+        passes_.push_back(std::make_unique<Pass>());
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        Prepare(*cameras[i], cameras[i] == weatherCamera, *passes_[i]);
+    if (beforeDrawing) beforeDrawing();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const bool graded = grading_.Begin(width, height);
+    if (!graded) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        DrawPass(*passes_[i], seconds);
     glDisable(GL_SCISSOR_TEST);
     if (graded) grading_.End();
     DrawCanvases(width, height);
     glBindVertexArray(0);
+    // The rasteriser starts on the picture now, while the game goes on with its next frame.
+    glFlush();
 }
 
 void SceneRenderer::PrepareTexts() {
@@ -193,32 +222,27 @@ void SceneRenderer::PrepareTexts() {
     atlas_.Flush();
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double seconds) {
+void SceneRenderer::Prepare(const Camera& camera, bool weather, Pass& pass) {
+    pass.camera = &camera;
+    pass.weather = weather;
     const Rect pixels = camera.PixelRect();
-    const auto x = static_cast<GLint>(std::lround(pixels.x));
-    const auto y = static_cast<GLint>(std::lround(pixels.y));
-    const auto w = static_cast<GLsizei>(std::lround(pixels.width));
-    const auto h = static_cast<GLsizei>(std::lround(pixels.height));
-    if (w <= 0 || h <= 0) return;
-    ++counts_.cameras;
-    glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    const Color background = camera.BackgroundColor();
-    switch (camera.Clear()) {
-        case Camera::ClearFlags::Skybox:
-        case Camera::ClearFlags::SolidColor:
-            glClearColor(background.r, background.g, background.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        case Camera::ClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
-        case Camera::ClearFlags::Nothing:
-            break;
+    pass.x = static_cast<GLint>(std::lround(pixels.x));
+    pass.y = static_cast<GLint>(std::lround(pixels.y));
+    pass.w = static_cast<GLsizei>(std::lround(pixels.width));
+    pass.h = static_cast<GLsizei>(std::lround(pixels.height));
+    pass.opaque.clear();
+    pass.blended.clear();
+    pass.sky.clear();
+    pass.alone.clear();
+    for (Batch& batch : pass.batches) {
+        batch.vertices.clear();
+        batch.indices.clear();
     }
+    if (pass.w <= 0 || pass.h <= 0) return;
+    const GLsizei h = pass.h;
 
-    Frame frame;
+    Frame& frame = pass.frame;
+    frame = {};
     frame.view = camera.WorldToCameraMatrix();
     frame.viewProjection = camera.ProjectionMatrix() * frame.view;
     frame.cameraPosition = camera.GetTransform().Position();
@@ -251,12 +275,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
         frame.lampCos = std::cos(glm::radians(Lighting::headlightHalfAngleDegrees));
         frame.lampRange = std::max(Lighting::headlightRangeMetres, 1.0f);
     }
-    SetView(camera, frame);
-
-    std::vector<Item> opaque;
-    std::vector<Item> blended;
-    std::vector<Item> sky;
-    Collect(camera, frame, opaque, blended, sky);
+    std::vector<Item>& opaque = pass.opaque;
+    std::vector<Item>& blended = pass.blended;
+    Collect(camera, frame, opaque, blended, pass.sky);
     // Near first, so hidden surfaces fail the depth test before they are shaded.
     std::stable_sort(opaque.begin(), opaque.end(),
                      [](const Item& a, const Item& b) { return a.depth < b.depth; });
@@ -267,32 +288,57 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
         return a.sequence < b.sequence;
     });
 
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    for (Batch& batch : batches_) {
-        batch.vertices.clear();
-        batch.indices.clear();
-    }
-    std::vector<const Item*> alone;
     for (const Item& item : opaque) {
         const bool mergeable = item.source && item.look.decal == 0 && item.look.fill == kNoFill &&
                                item.source->vertices.size() <= MergeVertexLimit;
         if (mergeable)
-            Merge(item);
+            Merge(item, pass.batches);
         else
-            alone.push_back(&item);
+            pass.alone.push_back(&item);
     }
+    // The merged draws' buffers are filled now too: no picture reads them.
+    for (Batch& batch : pass.batches)
+        if (!batch.indices.empty()) batch.meshes->Fill(batch.vertices, batch.indices);
+}
+
+void SceneRenderer::DrawPass(Pass& pass, double seconds) {
+    if (pass.w <= 0 || pass.h <= 0) return;
+    const Camera& camera = *pass.camera;
+    const Frame& frame = pass.frame;
+    ++counts_.cameras;
+    glViewport(pass.x, pass.y, pass.w, pass.h);
+    glScissor(pass.x, pass.y, pass.w, pass.h);
+    glEnable(GL_SCISSOR_TEST);
+    const Color background = camera.BackgroundColor();
+    switch (camera.Clear()) {
+        case Camera::ClearFlags::Skybox:
+        case Camera::ClearFlags::SolidColor:
+            glClearColor(background.r, background.g, background.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::ClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::ClearFlags::Nothing:
+            break;
+    }
+    SetView(camera, frame);
+
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
     // The merged draws hold the small things in front (cars, props); the big ones behind them come after.
-    DrawBatches();
-    for (const Item* item : alone)
+    DrawBatches(pass.batches);
+    for (const Item* item : pass.alone)
         DrawItem(*item, true);
     // The sky last among the opaque: it is drawn only where nothing stands in front of it.
-    for (const Item& item : sky)
+    for (const Item& item : pass.sky)
         DrawItem(item, true);
+    // The rasteriser starts on the opaque world while the blended things and the interface are sent.
+    if (frame.perspective) glFlush();
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    for (const Item& item : blended) {
+    for (const Item& item : pass.blended) {
         // Texts and sprites are seen from either side (a flipped sprite turns its back).
         if (item.kind == Item::Kind::Mesh)
             glEnable(GL_CULL_FACE);
@@ -302,9 +348,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool weather, double second
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
-    if (weather && (Weather::rain > 0.0f || Weather::snow > 0.0f)) {
+    if (pass.weather && (Weather::rain > 0.0f || Weather::snow > 0.0f)) {
         weather_.Draw(frame.viewProjection, frame.cameraPosition, frame.cameraForward, seconds, Weather::rain,
-                      Weather::snow, static_cast<float>(h));
+                      Weather::snow, static_cast<float>(pass.h));
         shaders_.Unbind();
         ++counts_.drawCalls;
     }
@@ -536,17 +582,22 @@ void SceneRenderer::DrawFlat(const Look& look, bool coverage, const glm::mat4& m
     mesh.Draw();
 }
 
-void SceneRenderer::Merge(const Item& item) {
+void SceneRenderer::Merge(const Item& item, std::vector<Batch>& batches) {
     const Look& look = item.look;
-    auto batch = std::find_if(batches_.begin(), batches_.end(),
-                              [&](const Batch& b) {
-                           return b.texture == look.texture && b.lit == look.lit && b.shiny == look.shiny &&
-                                  b.sheen == look.sheen && b.lamp == look.lamp;
-                       });
-    if (batch == batches_.end()) {
-        batches_.push_back({look.texture, look.lit, look.shiny, look.sheen, look.lamp, {}, {},
-                            std::make_unique<GpuMeshRing>()});
-        batch = batches_.end() - 1;
+    auto batch = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) {
+        return b.texture == look.texture && b.lit == look.lit && b.shiny == look.shiny &&
+               b.sheen == look.sheen && b.lamp == look.lamp;
+    });
+    if (batch == batches.end()) {
+        batches.push_back({look.texture,
+                           look.lit,
+                           look.shiny,
+                           look.sheen,
+                           look.lamp,
+                           {},
+                           {},
+                           std::make_unique<GpuMeshRing>()});
+        batch = batches.end() - 1;
     }
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
     const auto base = static_cast<std::uint32_t>(batch->vertices.size());
@@ -565,11 +616,11 @@ void SceneRenderer::Merge(const Item& item) {
     ++counts_.merged;
 }
 
-void SceneRenderer::DrawBatches() {
+void SceneRenderer::DrawBatches(std::vector<Batch>& batches) {
     const glm::mat4 identity(1.0f);
     const glm::mat3 identity3(1.0f);
     Look plain;
-    for (Batch& batch : batches_) {
+    for (Batch& batch : batches) {
         if (batch.indices.empty()) continue;
         plain.texture = batch.texture;
         plain.lit = batch.lit;
@@ -578,7 +629,7 @@ void SceneRenderer::DrawBatches() {
         plain.lamp = batch.lamp;
         const SurfaceShader* shader = shaders_.Use(FeaturesOf(plain, true, false));
         if (!shader) continue;
-        const GpuMesh& mesh = batch.meshes->Fill(batch.vertices, batch.indices);
+        const GpuMesh& mesh = batch.meshes->Current();
         glUniformMatrix4fv(shader->At().model, 1, GL_FALSE, glm::value_ptr(identity));
         glUniformMatrix3fv(shader->At().normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
         ApplyLook(plain, *shader);

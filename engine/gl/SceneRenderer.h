@@ -6,6 +6,7 @@
 // of meshes, textures and glyphs. Installs the glyph-exact text measure while it lives. The low quality
 // levels work paint highlights out per vertex and leave out more of what is far away.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,8 +45,9 @@ public:
     bool Ok() const { return error_.empty(); }
     const std::string& Error() const { return error_; }
 
-    // The whole frame at the screen's size; `seconds` drives the weather.
-    void Draw(int width, int height, double seconds);
+    // The whole frame at the screen's size; `seconds` drives the weather. `beforeDrawing` runs once what
+    // every camera shows is worked out and before anything is drawn (the window shows its last picture then).
+    void Draw(int width, int height, double seconds, const std::function<void()>& beforeDrawing = {});
 
     // What the last frame drew.
     struct Counts {
@@ -80,7 +82,10 @@ private:
         std::vector<std::uint32_t> indices;
         std::unique_ptr<GpuMeshRing> meshes;
     };
-    void DrawCamera(const Camera& camera, bool weather, double seconds);
+    // One camera's part of the frame, worked out before anything is drawn, then drawn.
+    struct Pass;
+    void Prepare(const Camera& camera, bool weather, Pass& pass);
+    void DrawPass(Pass& pass, double seconds);
     void PrepareTexts();
     void Collect(const Camera& camera, const Frame& frame, std::vector<Item>& opaque,
                  std::vector<Item>& blended, std::vector<Item>& sky);
@@ -93,8 +98,8 @@ private:
     void SetView(const Camera& camera, const Frame& frame);
     void DrawItem(const Item& item, bool opaque);
     void DrawFlat(const Look& look, bool coverage, const glm::mat4& model, const GpuMesh& mesh);
-    void Merge(const Item& item);
-    void DrawBatches();
+    void Merge(const Item& item, std::vector<Batch>& batches);
+    void DrawBatches(std::vector<Batch>& batches);
     void DrawCanvases(int width, int height);
     void DrawCanvasElement(const Transform& element, const glm::mat4& toPixels);
 
@@ -110,7 +115,7 @@ private:
     // A unit quad centred on the origin facing -z (sprites) and one over (0,0)..(1,1) (canvas images).
     GpuMesh centredQuad_;
     GpuMesh cornerQuad_;
-    std::vector<Batch> batches_;
+    std::vector<std::unique_ptr<Pass>> passes_;
     std::string error_;
     std::uint64_t frame_ = 0;
     // The application's quality level is a low one this frame.

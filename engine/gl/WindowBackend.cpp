@@ -94,9 +94,20 @@ void WindowBackend::RequestScreenshot(std::filesystem::path file) {
 void WindowBackend::Render() {
     const auto start = Clock::now();
     window_->RefreshSize();
-    renderer_->Draw(window_->Width(), window_->Height(), Time::UnscaledSinceStart());
+    presentSeconds_ = 0.0;
+    renderer_->Draw(window_->Width(), window_->Height(), Time::UnscaledSinceStart(),
+                    [this] { ShowLastFrame(); });
+    ShowLastFrame();
     if (overlay_) overlay_->Draw();
-    drawSeconds_ = Since(start);
+    drawSeconds_ = Since(start) - presentSeconds_;
+}
+
+void WindowBackend::ShowLastFrame() {
+    if (!framePending_) return;
+    framePending_ = false;
+    const auto start = Clock::now();
+    window_->Present();
+    presentSeconds_ = Since(start);
 }
 
 void WindowBackend::EndFrame() {
@@ -108,9 +119,9 @@ void WindowBackend::EndFrame() {
         screenshotResult_ = written ? std::string() : error;
         screenshot_.reset();
     }
-    const auto start = Clock::now();
-    window_->Present();
-    presentSeconds_ = Since(start);
+    // Shown in the next render phase, once that frame is worked out: the software renderer finishes this
+    // picture meanwhile.
+    framePending_ = true;
 }
 
 }  // namespace engine::gl

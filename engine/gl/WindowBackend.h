@@ -1,8 +1,10 @@
 #pragma once
 // Everything the engine needs to play in a desktop window: the window and its GL context, the renderer, the
 // window's input, the speaker and the debug overlay. Attached to an engine it draws the frame in the render
-// phase and shows it at the end of the frame (taking a screenshot first when one was asked for); the caller
-// pumps the events before each step. Destroy it (or Detach) before the engine it is attached to.
+// phase (a screenshot asked for is taken at the end of that frame) and shows it in the next render phase,
+// once that frame is worked out: the game's next step and the renderer's preparation run while the software
+// renderer finishes the picture. The caller pumps the events before each step. Destroy it (or Detach) before
+// the engine it is attached to.
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -51,7 +53,8 @@ public:
     // Empty while none was taken yet; then "" for success or the error.
     const std::optional<std::string>& ScreenshotResult() const { return screenshotResult_; }
 
-    // Seconds the last frame spent drawing (the render phase) and showing the picture (swap, vsync wait).
+    // Seconds the last frame spent drawing (the render phase) and showing the frame before it (swap, vsync
+    // wait).
     double DrawSeconds() const { return drawSeconds_; }
     double PresentSeconds() const { return presentSeconds_; }
 
@@ -63,6 +66,8 @@ public:
 private:
     void Render();
     void EndFrame();
+    // Puts the last finished frame on the screen, if it is not there yet.
+    void ShowLastFrame();
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<SceneRenderer> renderer_;
@@ -73,6 +78,7 @@ private:
     Engine* engine_ = nullptr;
     int renderHook_ = 0;
     int endHook_ = 0;
+    bool framePending_ = false;
     std::optional<std::filesystem::path> screenshot_;
     std::optional<std::string> screenshotResult_;
     double drawSeconds_ = 0.0;
