@@ -328,13 +328,14 @@ void SceneRenderer::DrawPass(Pass& pass, double seconds) {
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     // The merged draws hold the small things in front (cars, props); the big ones behind them come after.
-    DrawBatches(pass.batches);
+    // In the world each goes to the rasteriser at once, which then works while the next is sent.
+    DrawBatches(pass.batches, frame.perspective);
     for (const Item* item : pass.alone)
         DrawItem(*item, true);
     // The sky last among the opaque: it is drawn only where nothing stands in front of it.
     for (const Item& item : pass.sky)
         DrawItem(item, true);
-    // The rasteriser starts on the opaque world while the blended things and the interface are sent.
+    // The rest of the opaque world is rasterised while the blended things and the interface are sent.
     if (frame.perspective) glFlush();
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -616,7 +617,7 @@ void SceneRenderer::Merge(const Item& item, std::vector<Batch>& batches) {
     ++counts_.merged;
 }
 
-void SceneRenderer::DrawBatches(std::vector<Batch>& batches) {
+void SceneRenderer::DrawBatches(std::vector<Batch>& batches, bool flushEach) {
     const glm::mat4 identity(1.0f);
     const glm::mat3 identity3(1.0f);
     Look plain;
@@ -634,6 +635,7 @@ void SceneRenderer::DrawBatches(std::vector<Batch>& batches) {
         glUniformMatrix3fv(shader->At().normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
         ApplyLook(plain, *shader);
         mesh.Draw();
+        if (flushEach) glFlush();
         ++counts_.drawCalls;
         counts_.triangles += mesh.IndexCount() / 3;
     }

@@ -99,7 +99,8 @@ private:
     void DrawItem(const Item& item, bool opaque);
     void DrawFlat(const Look& look, bool coverage, const glm::mat4& model, const GpuMesh& mesh);
     void Merge(const Item& item, std::vector<Batch>& batches);
-    void DrawBatches(std::vector<Batch>& batches);
+    // With `flushEach`, every merged draw is handed to the rasteriser as soon as it is sent.
+    void DrawBatches(std::vector<Batch>& batches, bool flushEach);
     void DrawCanvases(int width, int height);
     void DrawCanvasElement(const Transform& element, const glm::mat4& toPixels);
 
