@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -89,7 +90,7 @@ glm::vec3 ControlCenter(const engine::Component& control) {
 RaceBot::RaceBot(int steering, bool straight) : steering_(steering), straight_(straight) {
     // A phone: both tilt sensors, held upright.
     input_.SetSensors(true, true);
-    input_.SetTilt(glm::vec3(0.0f, -1.0f, 0.0f));
+    input_.SetTilt(tilt_);
 }
 
 void RaceBot::Drive() {
@@ -255,7 +256,10 @@ float RaceBot::SteeringFor(const PlayerCarControl& car, float targetZ) const {
 
 void RaceBot::Tilt(float turn) {
     const float x = std::clamp(turn, -1.0f, 1.0f) * kTiltForFullSteering;
-    input_.SetTilt(glm::vec3(x, -std::sqrt(1.0f - x * x), 0.0f));
+    const glm::vec3 tilt(x, -std::sqrt(1.0f - x * x), 0.0f);
+    if (std::memcmp(&tilt, &tilt_, sizeof tilt) == 0) return;
+    tilt_ = tilt;
+    input_.SetTilt(tilt);
 }
 
 void RaceBot::PressTurnButtons(float turn, float current) {

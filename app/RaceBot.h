@@ -71,6 +71,8 @@ private:
     static std::optional<glm::vec2> ScreenPixel(const glm::vec3& world);
 
     engine::ScriptedInput input_;
+    // The phone's tilt as last set: a hand that holds still sets nothing new.
+    glm::vec3 tilt_{0.0f, -1.0f, 0.0f};
     int steering_;
     bool straight_;
     std::vector<Lane> lanes_;

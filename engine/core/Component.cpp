@@ -5,10 +5,6 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const {
-    return object_->GetTransform();
-}
-
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroying_ && object_->ActiveInHierarchy();
 }

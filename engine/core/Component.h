@@ -89,6 +89,10 @@ private:
 
 namespace engine {
 
+inline Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return object_->GetComponent<T>();

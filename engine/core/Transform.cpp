@@ -116,6 +116,7 @@ void Transform::Assign(Value& field, const Value& value) {
 
 void Transform::Changed() {
     changed_ = changeEpoch_;
+    localStale_ = true;
     Invalidate();
 }
 
@@ -141,10 +142,14 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 
 const glm::mat4& Transform::World() const {
     if (worldStale_) {
-        const glm::mat4 local = Multiply(
-            Multiply(glm::translate(glm::mat4(1.0f), localPosition_), glm::mat4_cast(localRotation_)),
-            glm::scale(glm::mat4(1.0f), localScale_));
-        world_ = parent_ ? Multiply(parent_->World(), local) : local;
+        // A parent that moved leaves the own part as it was: only the product with the parent is new.
+        if (localStale_) {
+            local_ = Multiply(
+                Multiply(glm::translate(glm::mat4(1.0f), localPosition_), glm::mat4_cast(localRotation_)),
+                glm::scale(glm::mat4(1.0f), localScale_));
+            localStale_ = false;
+        }
+        world_ = parent_ ? Multiply(parent_->World(), local_) : local_;
         worldStale_ = false;
     }
     return world_;

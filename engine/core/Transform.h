@@ -100,6 +100,9 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool worldStale_ = true;
+    // The own part of world_ (position, rotation and scale), kept until this transform's values change.
+    mutable glm::mat4 local_{1.0f};
+    mutable bool localStale_ = true;
     // The stamp current at the last change (or at creation: no stamp taken before could have read it).
     std::uint64_t changed_ = changeEpoch_;
     static inline std::uint64_t changeEpoch_ = 1;

@@ -17,20 +17,17 @@ void Collider::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Find()) world->Remove(*this);
 }
 
-const OrientedBox& Collider::WorldBox() const {
-    if (boxAt_ == 0 || GetTransform().ChangedSince(boxAt_)) {
-        const std::uint64_t stamp = Transform::TakeChangeStamp();
-        const OrientedBox box = ComputeWorldBox();
-        // The extents follow from the axes and half sizes alone, which stay as they were while the
-        // collider only moves.
-        const bool turned = boxAt_ == 0 || std::memcmp(&box.axes, &box_.axes, sizeof box.axes) != 0 ||
-                            std::memcmp(&box.halfSize, &box_.halfSize, sizeof box.halfSize) != 0;
-        box_ = box;
-        bounds_.center = box_.center;
-        if (turned) bounds_.extents = box_.Enclosing().extents;
-        boxAt_ = stamp;
-    }
-    return box_;
+void Collider::Refresh() const {
+    const std::uint64_t stamp = Transform::TakeChangeStamp();
+    const OrientedBox box = ComputeWorldBox();
+    // The extents follow from the axes and half sizes alone, which stay as they were while the collider
+    // only moves.
+    const bool turned = boxAt_ == 0 || std::memcmp(&box.axes, &box_.axes, sizeof box.axes) != 0 ||
+                        std::memcmp(&box.halfSize, &box_.halfSize, sizeof box.halfSize) != 0;
+    box_ = box;
+    bounds_.center = box_.center;
+    if (turned) bounds_.extents = box_.Enclosing().extents;
+    boxAt_ = stamp;
 }
 
 void Collider::ShapeChanged() {

@@ -18,7 +18,10 @@ public:
 
     // Where the collider is now, from its transform (also while disabled). Worked out again only after the
     // transform or the shape has changed.
-    const OrientedBox& WorldBox() const;
+    const OrientedBox& WorldBox() const {
+        if (boxAt_ == 0 || GetTransform().ChangedSince(boxAt_)) Refresh();
+        return box_;
+    }
     // The world-aligned box around WorldBox, kept with it.
     const Bounds& WorldBounds() const {
         WorldBox();
@@ -40,6 +43,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
+
+    // Works the box out again from the transform as it is now.
+    void Refresh() const;
 
     static inline std::uint64_t nextSequence_ = 1;
     std::uint64_t sequence_;

@@ -1,5 +1,7 @@
 #include "game/race/CarController.h"
 
+#include <cstring>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/frame/Global.h"
@@ -23,7 +25,15 @@ void CarController::LateUpdate() {
     engine::Transform& transform = GetTransform();
     const float t = engine::Time::DeltaTime();
     transform.Translate(transform.Forward() * (Global::GetHostkitSpeed(currentSpeed) * t));
-    transform.SetEulerAngles({0.0f, HeadingDegrees(), 0.0f});
+    // Most frames the heading is the one set the frame before: the rotation it gives is still in place.
+    const float heading = HeadingDegrees();
+    const glm::quat rotation = transform.LocalRotation();
+    if (transform.Parent() || std::memcmp(&heading, &setHeading_, sizeof heading) != 0 ||
+        std::memcmp(&rotation, &setRotation_, sizeof rotation) != 0) {
+        transform.SetEulerAngles({0.0f, heading, 0.0f});
+        setHeading_ = heading;
+        setRotation_ = transform.LocalRotation();
+    }
     if (!race || race->tracks.empty() || !carCollider) return;
     const float width = carCollider->WorldBounds().Size().z;
     const float left = race->tracks.front().GetLeft();

@@ -1,7 +1,10 @@
 #pragma once
 // Base of every car on the road, the player's and the traffic: speed, heading from the steering value and
 // the car's collider. Traffic cars are moved here after all per-frame steps; the player's car moves itself.
+#include <limits>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -33,4 +36,9 @@ protected:
     void Awake() override;
     // Moves a traffic car along its heading and keeps it within the road's outer lanes.
     void LateUpdate() override;
+
+private:
+    // The heading LateUpdate set last and the rotation that gave (NaN: none yet).
+    float setHeading_ = std::numeric_limits<float>::quiet_NaN();
+    glm::quat setRotation_{0.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -69,22 +69,11 @@ void CopyBodyTilt(const CarsData::CarData& model, PlayerCarControl& car) {
 
 }  // namespace
 
-float GameController::Track::EdgeZ(const engine::Object& marker, Edge& edge) {
-    const engine::Transform& transform = marker.GetTransform();
-    if (edge.marker != &marker || edge.readAt == 0 || transform.ChangedSince(edge.readAt)) {
-        edge.readAt = engine::Transform::TakeChangeStamp();
-        edge.z = transform.Position().z;
-        edge.marker = &marker;
-    }
+float GameController::Track::ReadEdge(const engine::Object& marker, Edge& edge) {
+    edge.readAt = engine::Transform::TakeChangeStamp();
+    edge.z = marker.GetTransform().Position().z;
+    edge.marker = &marker;
     return edge.z;
-}
-
-float GameController::Track::GetLeft() const {
-    return EdgeZ(*leftLine, left_);
-}
-
-float GameController::Track::GetRight() const {
-    return EdgeZ(*rightLine, right_);
 }
 
 const engine::MethodTable& GameController::Methods() const {

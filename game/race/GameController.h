@@ -26,8 +26,8 @@ public:
         engine::Ref<engine::Object> leftLine;
         engine::Ref<engine::Object> rightLine;
 
-        float GetLeft() const;
-        float GetRight() const;
+        float GetLeft() const { return EdgeZ(*leftLine, left_); }
+        float GetRight() const { return EdgeZ(*rightLine, right_); }
         float GetCenter() const { return (GetLeft() + GetRight()) * 0.5f; }
 
     private:
@@ -38,7 +38,13 @@ public:
             std::uint64_t readAt = 0;
             float z = 0.0f;
         };
-        static float EdgeZ(const engine::Object& marker, Edge& edge);
+        static float EdgeZ(const engine::Object& marker, Edge& edge) {
+            if (edge.marker == &marker && edge.readAt != 0 &&
+                !marker.GetTransform().ChangedSince(edge.readAt))
+                return edge.z;
+            return ReadEdge(marker, edge);
+        }
+        static float ReadEdge(const engine::Object& marker, Edge& edge);
         mutable Edge left_;
         mutable Edge right_;
     };

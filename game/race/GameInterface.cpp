@@ -321,8 +321,10 @@ void GameInterface::LateUpdate() {
         UpdateTexts();
     }
     if (const PlayerCarControl* car = race->playerObj.Get()) {
-        const bool doubled =
-            Prefs().GetInt(Keys::doubleMoney, 0) == 1 || Prefs().GetInt(Keys::doubleMoneyNoAds, 0) == 1;
+        // Read every frame: the keys are made into strings once.
+        static const std::string doubleMoney = Keys::doubleMoney;
+        static const std::string doubleMoneyNoAds = Keys::doubleMoneyNoAds;
+        const bool doubled = Prefs().GetInt(doubleMoney, 0) == 1 || Prefs().GetInt(doubleMoneyNoAds, 0) == 1;
         long cash = static_cast<long>(car->overTaked) * Global::dailyReward;
         if (doubled) cash *= 2;
         if (Global::sceneType == Global::night_city) cash *= 2;

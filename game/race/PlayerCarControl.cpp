@@ -450,13 +450,9 @@ float PlayerCarControl::GetCurrentSpeed() {
 
 float PlayerCarControl::GetCurrentValue() const {
     if (gears.empty()) return 0.0f;
-    const Gear& g =
-        gears[static_cast<std::size_t>(std::clamp(gearIndex, 0, static_cast<int>(gears.size()) - 1))];
-    for (int step = 0; step <= 1000; ++step) {
-        const float x = static_cast<float>(step) * 0.001f;
-        if (g.minVel + g.curve.Evaluate(x) * (g.maxVel - g.minVel) >= currentSpeed) return x;
-    }
-    return 0.0f;
+    const auto index = static_cast<std::size_t>(std::clamp(gearIndex, 0, static_cast<int>(gears.size()) - 1));
+    if (gearSpeeds_.size() < gears.size()) gearSpeeds_.resize(gears.size());
+    return gearSpeeds_[index].PointAt(gears[index], currentSpeed);
 }
 
 void PlayerCarControl::UpdateGear() {

@@ -18,6 +18,7 @@
 #include "game/race/BreakController.h"
 #include "game/race/CarController.h"
 #include "game/race/Gear.h"
+#include "game/race/GearSpeedTable.h"
 #include "game/race/Tachometer.h"
 #include "game/race/input/GyroControl.h"
 
@@ -237,4 +238,7 @@ private:
     std::string DriveValuesSource() const;
     // The collider that stands for the car now (the body of the current view).
     engine::BoxCollider* BodyCollider() const;
+
+    // GetCurrentValue's reading back of the gears' curves, one table per gear.
+    mutable std::vector<GearSpeedTable> gearSpeeds_;
 };
