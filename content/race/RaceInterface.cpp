@@ -14,7 +14,6 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "game/Zarn/Localization/LocalizationManager.h"
 #include "game/Zarn/Localization/TMFontLabel.h"
-#include "game/Zarn/Localization/TMLocalizedLabel.h"
 #include "game/menus/widgets/SpritesTimer.h"
 #include "game/race/ArrowIndicator.h"
 #include "game/race/FloatingText.h"
@@ -48,22 +47,13 @@ constexpr float kHeartPixels = 38.0f;
 // The bonus banners' row, below the lives.
 constexpr float kBannerY = 140.0f;
 
-// A 3D text that shows the text of a localization id in the current language.
-engine::TextMesh& Caption(engine::Object& parent, const std::string& name, const std::string& textId,
-                          const glm::vec3& localPosition, float characterSize,
-                          engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
-    engine::TextMesh& text = AddText(parent, name, "", localPosition, characterSize, anchor);
-    Zarn::Localization::TMLocalizedLabel::Attach(text, textId);
-    return text;
-}
-
 // A control: its collider (what the dispatcher's rays hit), a plate and a label.
 engine::Object& Control(engine::Object& parent, const std::string& name, const glm::vec2& at,
                         const glm::vec2& size, const engine::Color& color, const std::string& labelId) {
     engine::Object& control = Child(parent, name, {at, 0.0f});
     control.AddComponent<engine::BoxCollider>().SetSize({size, kColliderDepth});
     AddQuad(control, "Plate", size, {0.0f, 0.0f, 1.0f}, BlendedMaterial(color));
-    Caption(control, "Label", labelId, {0.0f, 0.0f, -1.0f}, kText);
+    AddCaption(control, "Label", labelId, {0.0f, 0.0f, -1.0f}, kText);
     return control;
 }
 
@@ -87,7 +77,7 @@ engine::Object& Banner(engine::Object& parent, const std::string& name, const gl
     engine::Object& banner = Child(parent, name, {at, 0.0f});
     AddQuad(banner, "Plate", {GameInterface::kBannerSlide, 72.0f}, {0.0f, 0.0f, 1.0f},
             BlendedMaterial(color));
-    Caption(banner, "Title", titleId, {0.0f, 14.0f, 0.0f}, kSmallText);
+    AddCaption(banner, "Title", titleId, {0.0f, 14.0f, 0.0f}, kSmallText);
     return banner;
 }
 
@@ -184,7 +174,7 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
     engine::Object& points = Child(statistics, "Points", {-600.0f, 320.0f, 0.0f});
     // A dark plate under the score, so that it reads on a bright sky as on the night.
     AddQuad(points, "Backing", {240.0f, 84.0f}, {100.0f, -38.0f, 1.0f}, BlendedMaterial(kPlate));
-    Caption(points, "Title", "race_score", {0.0f, 0.0f, 0.0f}, kSmallText, engine::TextAnchor::UpperLeft);
+    AddCaption(points, "Title", "race_score", {0.0f, 0.0f, 0.0f}, kSmallText, engine::TextAnchor::UpperLeft);
     stat(GameInterface::kScoreText,
          AddText(points, "ScoreText", "0", {0.0f, -28.0f, 0.0f}, kText, engine::TextAnchor::UpperLeft));
     KeepToSide(points, camera, UIFloatingElement::Left);
@@ -192,7 +182,7 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
 
     engine::Object& money = Child(statistics, "Money", {-600.0f, 320.0f, 0.0f});
     AddQuad(money, "Backing", {240.0f, 84.0f}, {100.0f, -38.0f, 1.0f}, BlendedMaterial(kPlate));
-    Caption(money, "Title", "race_cash", {0.0f, 0.0f, 0.0f}, kSmallText, engine::TextAnchor::UpperLeft);
+    AddCaption(money, "Title", "race_cash", {0.0f, 0.0f, 0.0f}, kSmallText, engine::TextAnchor::UpperLeft);
     stat(GameInterface::kDailyCashText, AddText(money, "CashText", "0", {0.0f, -28.0f, 0.0f}, kText,
                                                 engine::TextAnchor::UpperLeft, {0.5f, 1.0f, 0.5f, 1.0f}));
     KeepToSide(money, camera, UIFloatingElement::Left);
@@ -209,8 +199,9 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
         heart.SetActive(false);
         row.hearts.emplace_back(&picture);
     }
-    engine::TextMesh& livesText = AddText(lives, "LivesText", "", {4.0f + 44.0f * static_cast<float>(kHearts), 0.0f, 0.0f}, kText,
-                                          engine::TextAnchor::UpperLeft);
+    engine::TextMesh& livesText =
+        AddText(lives, "LivesText", "", {4.0f + 44.0f * static_cast<float>(kHearts), 0.0f, 0.0f}, kText,
+                engine::TextAnchor::UpperLeft);
     row.livesText = &livesText;
     stat(GameInterface::kLivesText, livesText);
     KeepToSide(lives, camera, UIFloatingElement::Left);
@@ -257,7 +248,7 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
         .SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& dial = gauge.AddComponent<SpeedDial>();
     dial.speedText = &AddText(gauge, "SpeedText", "0", {0.0f, -30.0f, 0.0f}, kText);
-    Caption(gauge, "Unit", "race_kmh", {0.0f, -54.0f, 0.0f}, 0.3f);
+    AddCaption(gauge, "Unit", "race_kmh", {0.0f, -54.0f, 0.0f}, 0.3f);
     engine::Object& needle = Child(gauge, "SpeedNeedle");
     AddBox(needle, "Pointer", {4.0f, 56.0f, 1.0f}, {0.0f, 26.0f, 0.0f},
            FlatMaterial({1.0f, 0.3f, 0.1f, 1.0f}));
@@ -271,7 +262,7 @@ void BuildStatistics(engine::Object& root, GameInterface& display, engine::Camer
 engine::Object& Window(engine::Object& root, const std::string& name, const std::string& titleId) {
     engine::Object& window = Child(root, name, {0.0f, 0.0f, -8.0f});
     AddQuad(window, "Panel", {620.0f, 380.0f}, {0.0f, 0.0f, 1.0f}, BlendedMaterial(kPanel));
-    Caption(window, "Title", titleId, {0.0f, 100.0f, 0.0f}, kText * 1.3f);
+    AddCaption(window, "Title", titleId, {0.0f, 100.0f, 0.0f}, kText * 1.3f);
     return window;
 }
 
@@ -312,7 +303,7 @@ void BuildOverlays(engine::Object& root, GameInterface& display) {
     display.pauseWindow = &pause;
 
     engine::Object& tip = Window(root, "Over100Popup", "race_over100");
-    Caption(tip, "Tip", "race_over100Tip", {0.0f, 20.0f, 0.0f}, kSmallText);
+    AddCaption(tip, "Tip", "race_over100Tip", {0.0f, 20.0f, 0.0f}, kSmallText);
     PushButton(tip, "OkButton", {0.0f, -100.0f}, "button_ok", display, "CloseTutorialPopup");
     tip.SetActive(false);
     display.over100Popup = &tip;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Mesh.h"
+#include "game/Zarn/Localization/TMLocalizedLabel.h"
 
 namespace content {
 
@@ -114,6 +115,14 @@ engine::TextMesh& AddText(engine::Object& parent, const std::string& name, const
     mesh.alignment = engine::TextAlignment::Center;
     mesh.color = color;
     return mesh;
+}
+
+engine::TextMesh& AddCaption(engine::Object& parent, const std::string& name, const std::string& textId,
+                             const glm::vec3& localPosition, float characterSize, engine::TextAnchor anchor,
+                             const engine::Color& color) {
+    engine::TextMesh& text = AddText(parent, name, "", localPosition, characterSize, anchor, color);
+    Zarn::Localization::TMLocalizedLabel::Attach(text, textId);
+    return text;
 }
 
 const LocationLook& LookOf(int location) {

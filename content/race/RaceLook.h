@@ -56,6 +56,12 @@ engine::TextMesh& AddText(engine::Object& parent, const std::string& name, const
                           engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter,
                           const engine::Color& color = engine::Color(1.0f));
 
+// A 3D text like AddText that shows the text of a localization id in the current language.
+engine::TextMesh& AddCaption(engine::Object& parent, const std::string& name, const std::string& textId,
+                             const glm::vec3& localPosition, float characterSize,
+                             engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter,
+                             const engine::Color& color = engine::Color(1.0f));
+
 // Font of the race's texts.
 inline constexpr const char* kRaceFont = "NotoSans-Bold";
 inline constexpr int kRaceFontSize = 48;

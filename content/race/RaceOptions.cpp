@@ -4,7 +4,6 @@
 
 #include "content/race/RaceLook.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/Zarn/Localization/TMLocalizedLabel.h"
 #include "game/menus/settings/Slider.h"
 #include "game/race/GameInterface.h"
 #include "game/race/GameOptionController.h"
@@ -32,14 +31,6 @@ const engine::Color kKnob{1.0f, 0.85f, 0.2f, 1.0f};
 const engine::Color kOn{0.45f, 1.0f, 0.5f, 1.0f};
 const engine::Color kOff{1.0f, 0.45f, 0.4f, 1.0f};
 
-engine::TextMesh& Caption(engine::Object& parent, const std::string& name, const std::string& textId,
-                          const glm::vec2& at, float size,
-                          engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
-    engine::TextMesh& text = AddText(parent, name, "", {at, -1.0f}, size, anchor);
-    Zarn::Localization::TMLocalizedLabel::Attach(text, textId);
-    return text;
-}
-
 // A push button; on release it calls `method` of `target`. Its label shows `labelId`, or is left for the
 // pane to write when there is none.
 engine::Object& Button(engine::Object& parent, const std::string& name, const glm::vec2& at,
@@ -51,7 +42,7 @@ engine::Object& Button(engine::Object& parent, const std::string& name, const gl
     if (labelId.empty())
         AddText(object, "Label", "", {0.0f, 0.0f, -1.0f}, kSmallText);
     else
-        Caption(object, "Label", labelId, {0.0f, 0.0f}, kSmallText);
+        AddCaption(object, "Label", labelId, {0.0f, 0.0f, -1.0f}, kSmallText);
     auto& button = object.AddComponent<GameButton>();
     button.control = &target;
     button.methodName = method;
@@ -62,7 +53,7 @@ engine::Object& Button(engine::Object& parent, const std::string& name, const gl
 engine::TextMesh& SwitchRow(engine::Object& pane, const std::string& name, const std::string& captionId,
                             float y, GameOptionController& options, const std::string& method) {
     engine::Object& row = Child(pane, name, {0.0f, y, 0.0f});
-    Caption(row, "Caption", captionId, {-450.0f, 0.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
+    AddCaption(row, "Caption", captionId, {-450.0f, 0.0f, -1.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
     engine::Object& toggle = Button(row, "Toggle", {kSwitchX, 0.0f}, {200.0f, 56.0f}, "", options, method);
     return *toggle.GetComponentInChildren<engine::TextMesh>(true);
 }
@@ -71,7 +62,7 @@ engine::TextMesh& SwitchRow(engine::Object& pane, const std::string& name, const
 Slider& SliderRow(engine::Object& pane, const std::string& name, const std::string& captionId, float y,
                   Slider::SliderMode mode) {
     engine::Object& row = Child(pane, name, {0.0f, y, 0.0f});
-    Caption(row, "Caption", captionId, {40.0f, 0.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
+    AddCaption(row, "Caption", captionId, {40.0f, 0.0f, -1.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
     auto& slider = row.AddComponent<Slider>();
     slider.sliderMode = mode;
     slider.sliderBar =
@@ -96,7 +87,7 @@ void BuildRaceOptions(GameInterface& display) {
 
     engine::Object& pane = Child(display.GetObject(), "OptionWindow", {0.0f, 0.0f, kWindowDepth});
     AddQuad(pane, "Panel", {1000.0f, 560.0f}, {0.0f, 0.0f, 1.0f}, BlendedMaterial(kPanel));
-    Caption(pane, "Title", "menu_settings", {0.0f, 230.0f}, kText * 1.2f);
+    AddCaption(pane, "Title", "menu_settings", {0.0f, 230.0f, -1.0f}, kText * 1.2f);
     auto& options = pane.AddComponent<GameOptionController>();
     options.colorOn = kOn;
     options.colorOff = kOff;

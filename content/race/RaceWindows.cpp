@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "game/Zarn/Localization/TMLocalizedLabel.h"
 #include "game/ads/game/ShowResultsOrVideo.h"
 #include "game/frame/Global.h"
 #include "game/menus/widgets/Popup.h"
@@ -55,19 +54,10 @@ engine::TextMesh& Text(engine::Object& parent, const std::string& name, const st
 }
 
 // A 3D text showing a localization id's text in the current language.
-engine::TextMesh& Caption(engine::Object& parent, const std::string& name, const std::string& textId,
-                          const glm::vec3& at, float size,
-                          engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter,
-                          const engine::Color& color = engine::Color(1.0f)) {
-    engine::TextMesh& text = AddText(parent, name, "", at, size, anchor, color);
-    Zarn::Localization::TMLocalizedLabel::Attach(text, textId);
-    return text;
-}
-
 engine::TextMesh& Title(engine::Object& parent, const std::string& name, const std::string& textId,
                         const glm::vec2& at, float size = kText,
                         const engine::Color& color = engine::Color(1.0f)) {
-    return Caption(parent, name, textId, {at, -1.0f}, size, engine::TextAnchor::MiddleCenter, color);
+    return AddCaption(parent, name, textId, {at, -1.0f}, size, engine::TextAnchor::MiddleCenter, color);
 }
 
 // A push button of the race's windows: on release it calls `method` of `target`.
@@ -77,7 +67,7 @@ engine::Object& Button(engine::Object& parent, const std::string& name, const gl
     engine::Object& object = Child(parent, name, {at, -2.0f});
     object.AddComponent<engine::BoxCollider>().SetSize({size, kColliderDepth});
     AddQuad(object, "Plate", size, {0.0f, 0.0f, 1.0f}, BlendedMaterial(color));
-    Caption(object, "Label", labelId, {0.0f, 0.0f, -1.0f}, kSmallText);
+    AddCaption(object, "Label", labelId, {0.0f, 0.0f, -1.0f}, kSmallText);
     auto& button = object.AddComponent<GameButton>();
     button.control = &target;
     button.methodName = method;
@@ -88,7 +78,7 @@ engine::Object& Button(engine::Object& parent, const std::string& name, const gl
 void Column(engine::Object& window, const std::string& name, const std::string& titleId, float y,
             engine::Ref<engine::TextMesh>& value, engine::Ref<engine::TextMesh>& cash) {
     engine::Object& line = Child(window, name, {0.0f, y, 0.0f});
-    Caption(line, "Title", titleId, {-250.0f, 0.0f, -1.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
+    AddCaption(line, "Title", titleId, {-250.0f, 0.0f, -1.0f}, kSmallText, engine::TextAnchor::MiddleLeft);
     value = &AddText(line, "Value", "0", {60.0f, 0.0f, -1.0f}, kSmallText, engine::TextAnchor::MiddleRight);
     cash = &AddText(line, "Cash", "0", {250.0f, 0.0f, -1.0f}, kSmallText, engine::TextAnchor::MiddleRight,
                     kCash);
@@ -166,12 +156,12 @@ ResultWindow& BuildResult(engine::Object& root, GameInterface& display) {
     engine::Object& object = Window(root, "ResultWindow", {760.0f, 600.0f});
     auto& window = object.AddComponent<ResultWindow>();
     Title(object, "Title", "race_results", {0.0f, 260.0f}, kText * 1.3f);
-    Caption(object, "ScoreTitle", "race_score", {-250.0f, 200.0f, -1.0f}, kSmallText,
-            engine::TextAnchor::MiddleLeft);
+    AddCaption(object, "ScoreTitle", "race_score", {-250.0f, 200.0f, -1.0f}, kSmallText,
+               engine::TextAnchor::MiddleLeft);
     window.scoreText = &AddText(object, "ScoreText", "0", {250.0f, 200.0f, -1.0f}, kText,
                                 engine::TextAnchor::MiddleRight, kGold);
     engine::Object& badge = Child(object, "HighScore", {0.0f, 200.0f, -1.0f});
-    Caption(badge, "Text", "race_newHighScore", {}, kSmallText, engine::TextAnchor::MiddleCenter, kGold);
+    AddCaption(badge, "Text", "race_newHighScore", {}, kSmallText, engine::TextAnchor::MiddleCenter, kGold);
     badge.SetActive(false);
     window.highScore = &badge;
     Column(object, "DistanceLine", "race_distance", 140.0f, window.overallDistance,
@@ -181,12 +171,12 @@ ResultWindow& BuildResult(engine::Object& root, GameInterface& display) {
     engine::Object& wrongWay = Child(object, "WrongWayPanel", {0.0f, 5.0f, 0.0f});
     Column(wrongWay, "WrongWayLine", "race_wrongWay", 0.0f, window.wrongWay, window.wrongWayMoney);
     window.wrongWayPanel = &wrongWay;
-    Caption(object, "EarnedTitle", "race_cashEarned", {-250.0f, -45.0f, -1.0f}, kSmallText,
-            engine::TextAnchor::MiddleLeft);
+    AddCaption(object, "EarnedTitle", "race_cashEarned", {-250.0f, -45.0f, -1.0f}, kSmallText,
+               engine::TextAnchor::MiddleLeft);
     window.endMoney = &AddText(object, "EndMoney", "0", {250.0f, -45.0f, -1.0f}, kText,
                                engine::TextAnchor::MiddleRight, kCash);
-    Caption(object, "BalanceTitle", "race_balance", {-250.0f, -90.0f, -1.0f}, kSmallText,
-            engine::TextAnchor::MiddleLeft);
+    AddCaption(object, "BalanceTitle", "race_balance", {-250.0f, -90.0f, -1.0f}, kSmallText,
+               engine::TextAnchor::MiddleLeft);
     window.moneyText = &AddText(object, "MoneyText", "0", {250.0f, -90.0f, -1.0f}, kSmallText,
                                 engine::TextAnchor::MiddleRight);
     window.noVideoText = &Text(object, "NoVideoText", "", {0.0f, -135.0f}, kSmallText * 0.8f);
@@ -249,8 +239,8 @@ StageSummary& BuildSummary(engine::Object& root, GameInterface& display, StageMi
     window.noVideoText = &Text(statistics, "NoVideoText", "", {0.0f, -150.0f}, kSmallText * 0.8f);
     window.noVideoText->GetObject().SetActive(false);
 
-    Caption(object, "CashTitle", "race_stageCash", {-250.0f, -110.0f, -1.0f}, kSmallText,
-            engine::TextAnchor::MiddleLeft);
+    AddCaption(object, "CashTitle", "race_stageCash", {-250.0f, -110.0f, -1.0f}, kSmallText,
+               engine::TextAnchor::MiddleLeft);
     summary.totalMoney = &AddText(object, "TotalMoney", "0", {250.0f, -110.0f, -1.0f}, kText,
                                   engine::TextAnchor::MiddleRight, kCash);
     summary.moneyText = &AddText(object, "MoneyText", "0", {250.0f, -150.0f, -1.0f}, kSmallText,
@@ -278,16 +268,16 @@ ResultBonusWindow& BuildDailyWindow(engine::Object& root, GameInterface& display
     engine::Object& object = Window(root, "ResultBonusWindow", {620.0f, 420.0f});
     auto& window = object.AddComponent<ResultBonusWindow>();
     Title(object, "Title", "race_dailyRace", {0.0f, 160.0f}, kText * 1.3f, kGold);
-    Caption(object, "OvertakesTitle", "race_nearMisses", {-220.0f, 80.0f, -1.0f}, kSmallText,
-            engine::TextAnchor::MiddleLeft);
+    AddCaption(object, "OvertakesTitle", "race_nearMisses", {-220.0f, 80.0f, -1.0f}, kSmallText,
+               engine::TextAnchor::MiddleLeft);
     window.overtakes =
         &AddText(object, "Overtakes", "0", {220.0f, 80.0f, -1.0f}, kText, engine::TextAnchor::MiddleRight);
-    Caption(object, "CashTitle", "race_cash", {-220.0f, 20.0f, -1.0f}, kSmallText,
-            engine::TextAnchor::MiddleLeft);
+    AddCaption(object, "CashTitle", "race_cash", {-220.0f, 20.0f, -1.0f}, kSmallText,
+               engine::TextAnchor::MiddleLeft);
     window.totalMoney = &AddText(object, "TotalMoney", "0", {220.0f, 20.0f, -1.0f}, kText,
                                  engine::TextAnchor::MiddleRight, kCash);
-    Caption(object, "BalanceTitle", "race_balance", {-220.0f, -40.0f, -1.0f}, kSmallText,
-            engine::TextAnchor::MiddleLeft);
+    AddCaption(object, "BalanceTitle", "race_balance", {-220.0f, -40.0f, -1.0f}, kSmallText,
+               engine::TextAnchor::MiddleLeft);
     window.moneyText = &AddText(object, "MoneyText", "0", {220.0f, -40.0f, -1.0f}, kSmallText,
                                 engine::TextAnchor::MiddleRight);
     engine::Object& menu = Button(object, "MenuButton", {0.0f, -140.0f}, {220.0f, 70.0f}, "race_menu",
@@ -351,13 +341,13 @@ void BuildLesson(engine::Object& root, GameInterface& display) {
     finger.SetActive(false);
     lesson.finger = &finger;
     engine::Object& tilt = Child(object, "TiltHint", {0.0f, 120.0f, -2.0f});
-    Caption(tilt, "Text", "race_tiltToSteer", {}, kText, engine::TextAnchor::MiddleCenter, kGold);
+    AddCaption(tilt, "Text", "race_tiltToSteer", {}, kText, engine::TextAnchor::MiddleCenter, kGold);
     tilt.SetActive(false);
     lesson.tiltHint = &tilt;
     lesson.hint = &Hint(object, "Hint", &lesson.tutorialText);
     lesson.secondHint = &Hint(object, "SecondHint", &lesson.secondTutorialText);
     engine::Object& information = Child(object, "Information", {0.0f, 200.0f, -2.0f});
-    lesson.tutorialInfoTopText = &Caption(information, "Top", "race_learnControls", {}, kText);
+    lesson.tutorialInfoTopText = &AddCaption(information, "Top", "race_learnControls", {}, kText);
     information.SetActive(false);
     lesson.tutorialInformation = &information;
     object.SetActive(false);

@@ -239,7 +239,6 @@ void SceneRenderer::Prepare(const Camera& camera, bool weather, Pass& pass) {
         batch.indices.clear();
     }
     if (pass.w <= 0 || pass.h <= 0) return;
-    const GLsizei h = pass.h;
 
     Frame& frame = pass.frame;
     frame = {};
@@ -250,7 +249,7 @@ void SceneRenderer::Prepare(const Camera& camera, bool weather, Pass& pass) {
     frame.perspective = !camera.Orthographic();
     if (frame.perspective)
         frame.pixelsAtUnit =
-            static_cast<float>(h) * 0.5f / std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
+            static_cast<float>(pass.h) * 0.5f / std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
     const glm::mat4 m = glm::transpose(frame.viewProjection);
     frame.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     for (glm::vec4& plane : frame.planes)

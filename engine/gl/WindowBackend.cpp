@@ -97,7 +97,6 @@ void WindowBackend::Render() {
     presentSeconds_ = 0.0;
     renderer_->Draw(window_->Width(), window_->Height(), Time::UnscaledSinceStart(),
                     [this] { ShowLastFrame(); });
-    ShowLastFrame();
     if (overlay_) overlay_->Draw();
     drawSeconds_ = Since(start) - presentSeconds_;
 }
