@@ -23,7 +23,7 @@ public:
     enum class Look { Lit, Matte, Flat, Blended };
 
     // A box of `size` centred at `center`; a box whose bottom rests on the ground gets no bottom face, and
-    // the face toward `away` (the side turned from the road, when given) is left out too.
+    // the face toward `away` (one hidden inside what the box touches, when given) is left out too.
     void Add(const engine::Color& color, const glm::vec3& size, const glm::vec3& center,
              Look look = Look::Lit, const glm::vec3& away = glm::vec3(0.0f));
     // One face of a box, centred at `center`, facing along `normal` (an axis: window panes, lane paint).

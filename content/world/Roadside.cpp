@@ -54,8 +54,7 @@ void House(BoxBatch& batch, Scatter& scatter, float x, float side) {
     const float depth = scatter.Range(7.0f, 9.0f);
     const float z = side * scatter.Range(22.0f, 30.0f);
     const engine::Color roof = roofs[scatter.Pick(3)];
-    const glm::vec3 away{0.0f, 0.0f, side};
-    batch.Add(walls[scatter.Pick(4)], {width, height, depth}, {x, height * 0.5f, z}, Look::Lit, away);
+    batch.Add(walls[scatter.Pick(4)], {width, height, depth}, {x, height * 0.5f, z});
     batch.Add(roof, {width + 0.8f, 0.5f, depth + 0.8f}, {x, height + 0.25f, z});
     batch.Add(roof, {width * 0.75f, 0.7f, depth * 0.55f}, {x, height + 0.85f, z});
     batch.Add(roof, {width * 0.45f, 0.6f, depth * 0.25f}, {x, height + 1.5f, z});
@@ -192,7 +191,7 @@ void Snow(BoxBatch& batch, Scatter& scatter, float length, bool crossing) {
               [&](float x) { Pine(batch, look, scatter, x, side * scatter.Range(13.0f, 45.0f)); });
         Along(scatter, length, crossing, 60.0f, [&](float x) {
             const float z = side * scatter.Range(24.0f, 32.0f);
-            batch.Add(cabin, {7.0f, 3.5f, 6.0f}, {x, 1.75f, z}, Look::Lit, {0.0f, 0.0f, side});
+            batch.Add(cabin, {7.0f, 3.5f, 6.0f}, {x, 1.75f, z});
             batch.Add(bank, {7.8f, 0.7f, 6.8f}, {x, 3.85f, z});
             batch.Add(bank, {5.0f, 0.7f, 4.0f}, {x, 4.5f, z});
             batch.AddPanel(kLitWindow, {1.2f, 1.0f, 0.0f}, {x, 1.9f, z - side * 3.04f}, {0.0f, 0.0f, -side});
@@ -212,8 +211,7 @@ void Tower(BoxBatch& batch, Scatter& scatter, float x, float side) {
     const float depth = scatter.Range(12.0f, 16.0f);
     const float height = scatter.Range(18.0f, 60.0f);
     const float z = side * (18.0f + depth * 0.5f + scatter.Range(0.0f, 6.0f));
-    batch.Add(bodies[scatter.Pick(3)], {width, height, depth}, {x, height * 0.5f, z}, Look::Lit,
-              {0.0f, 0.0f, side});
+    batch.Add(bodies[scatter.Pick(3)], {width, height, depth}, {x, height * 0.5f, z});
     // The lit windows are panes on the face toward the road; the tower's other faces stay dark.
     const float face = z - side * (depth * 0.5f + 0.03f);
     const glm::vec3 toRoad{0.0f, 0.0f, -side};
