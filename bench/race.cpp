@@ -3,6 +3,7 @@
 // road (goal: at most 5 microseconds). bench/long_ride.sh and bench/ride_memory.sh time whole rides.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -133,16 +134,18 @@ void BM_RaceFrameWith14TrafficCars(benchmark::State& state) {
     // The player keeps to the rightmost lane; the traffic fills the others.
     engine::Transform& player = race.playerObj->GetTransform();
     player.SetPosition({player.Position().x, player.Position().y, race.tracks.back().GetCenter()});
+    // The frame is timed by hand: pausing the library's timer reads the thread's CPU clock, a system call
+    // that would add about a microsecond to every measured frame.
     for (auto _ : state) {
-        state.PauseTiming();
         session.FillTraffic(kTrafficCars);
         // The clock never runs out here: one frame of a running race is what is measured.
         race.gameTime = 90.0f;
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         session.Engine().Step();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["trafficCars"] = kTrafficCars;
 }
-BENCHMARK(BM_RaceFrameWith14TrafficCars)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RaceFrameWith14TrafficCars)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
