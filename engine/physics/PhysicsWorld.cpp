@@ -81,8 +81,6 @@ void PhysicsWorld::Place(Shape& shape, std::uint64_t stamp) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // Keep last pass's order: things move a little per frame, so the insertion sort below has little to do.
-    std::erase_if(shapes_, [](const Shape& s) { return s.collider->IsDestroying(); });
     // Most of the world stands still: a shape whose transform has not changed since it was read is kept.
     // One whose transform changed counts as moved even if it ended up where it was: testing its pairs again
     // finds what carrying them over would have.
@@ -94,15 +92,22 @@ void PhysicsWorld::SyncTransforms() {
         if (x.min.x != y.min.x) return x.min.x < y.min.x;
         return x.collider->sequence_ < y.collider->sequence_;
     };
+    // One walk drops the destroyed, reads the moved and checks the order.
     bool sorted = true;
     widestSpanX_ = 0.0f;
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < shapes_.size(); ++i) {
-        Shape& shape = shapes_[i];
+        if (shapes_[i].collider->IsDestroying()) continue;
+        if (kept != i) shapes_[kept] = shapes_[i];
+        Shape& shape = shapes_[kept];
         if (shape.collider->GetTransform().ChangedSince(shape.readAt)) Place(shape, stamp);
         widestSpanX_ = std::max(widestSpanX_, shape.max.x - shape.min.x);
-        if (i > 0 && before(shape, shapes_[i - 1])) sorted = false;
+        if (kept > 0 && before(shape, shapes_[kept - 1])) sorted = false;
+        ++kept;
     }
+    shapes_.erase(shapes_.begin() + static_cast<std::ptrdiff_t>(kept), shapes_.end());
     if (sorted) return;
+    // Things move a little per frame: the insertion sort has little to do.
     for (std::size_t i = 1; i < shapes_.size(); ++i) {
         if (!before(shapes_[i], shapes_[i - 1])) continue;
         Shape moving = shapes_[i];
