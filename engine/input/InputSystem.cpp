@@ -45,7 +45,7 @@ InputSystem::~InputSystem() {
 
 int InputSystem::AddFeeder(Feeder feeder) {
     const int id = nextFeederId_++;
-    feeders_.emplace_back(id, std::move(feeder));
+    feeders_.emplace_back(id, std::make_shared<Feeder>(std::move(feeder)));
     return id;
 }
 
@@ -55,10 +55,11 @@ void InputSystem::RemoveFeeder(int id) {
 
 void InputSystem::Step() {
     // A feeder may remove itself or others while it runs.
-    const auto feeders = feeders_;
-    for (const auto& [id, feed] : feeders)
+    feeding_.assign(feeders_.begin(), feeders_.end());
+    for (const auto& [id, feed] : feeding_)
         if (std::any_of(feeders_.begin(), feeders_.end(), [id](const auto& f) { return f.first == id; }))
-            feed(pending_);
+            (*feed)(pending_);
+    feeding_.clear();
 
     current_ = pending_;
     previousKeys_ = keys_;
