@@ -80,8 +80,10 @@ void InputSystem::Step() {
 }
 
 void InputSystem::MakeTouches() {
-    std::vector<Touch> next;
-    std::vector<int> continuing;
+    std::vector<Touch>& next = nextTouches_;
+    std::vector<int>& continuing = continuingFingers_;
+    next.clear();
+    continuing.clear();
     // Fingers seen last frame keep their places in the list; new ones join at the end.
     for (const Touch& last : touches_) {
         if (last.phase == TouchPhase::Ended || last.phase == TouchPhase::Canceled) continue;
@@ -108,7 +110,7 @@ void InputSystem::MakeTouches() {
         next.push_back({finger.id, finger.position, glm::vec2(0.0f), TouchPhase::Began});
         continuing.push_back(finger.id);
     }
-    touches_ = std::move(next);
+    touches_.swap(next);
 }
 
 bool InputSystem::AnyHeld(const std::vector<KeyCode>& keys, const std::bitset<KeyCodeCount>& state) {

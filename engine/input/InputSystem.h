@@ -100,6 +100,9 @@ private:
     // The feeders of the frame being fed, kept to spare an allocation a frame.
     std::vector<std::pair<int, std::shared_ptr<Feeder>>> feeding_;
     std::vector<Touch> touches_;
+    // MakeTouches' working lists, kept to spare allocations a frame.
+    std::vector<Touch> nextTouches_;
+    std::vector<int> continuingFingers_;
     std::bitset<KeyCodeCount> keys_;
     std::bitset<KeyCodeCount> previousKeys_;
     std::array<bool, 3> mouse_{};
