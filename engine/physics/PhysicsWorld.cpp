@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -95,14 +97,16 @@ void PhysicsWorld::SyncTransforms() {
     // One walk drops the destroyed, reads the moved and checks the order.
     bool sorted = true;
     widestSpanX_ = 0.0f;
+    // A view of the list keeps its start and length in registers while shapes are written.
+    const std::span<Shape> shapes(shapes_);
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < shapes_.size(); ++i) {
-        if (shapes_[i].collider->IsDestroying()) continue;
-        if (kept != i) shapes_[kept] = shapes_[i];
-        Shape& shape = shapes_[kept];
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (shapes[i].collider->IsDestroying()) continue;
+        if (kept != i) shapes[kept] = shapes[i];
+        Shape& shape = shapes[kept];
         if (shape.collider->GetTransform().ChangedSince(shape.readAt)) Place(shape, stamp);
         widestSpanX_ = std::max(widestSpanX_, shape.max.x - shape.min.x);
-        if (kept > 0 && before(shape, shapes_[kept - 1])) sorted = false;
+        if (kept > 0 && before(shape, shapes[kept - 1])) sorted = false;
         ++kept;
     }
     shapes_.erase(shapes_.begin() + static_cast<std::ptrdiff_t>(kept), shapes_.end());
@@ -136,13 +140,29 @@ void PhysicsWorld::TestMoved(std::vector<Pair>& tested) {
     // over from the pair list, and the sweep tests only the pairs with a side that moved.
     ++pass_;
     tested.clear();
+    // What the moved shapes cover in y and z: a still shape clear of all of it (the rails along the road
+    // while the cars keep to their lanes) meets none of them. Bounds that are not numbers leave it unused.
+    glm::vec3 movedMin(std::numeric_limits<float>::infinity());
+    glm::vec3 movedMax(-std::numeric_limits<float>::infinity());
+    bool movedBounded = true;
+    for (const Shape& shape : shapes_) {
+        if (!shape.moved) continue;
+        movedMin = glm::min(movedMin, shape.min);
+        movedMax = glm::max(movedMax, shape.max);
+        movedBounded = movedBounded && shape.min.y <= shape.max.y && shape.min.z <= shape.max.z;
+    }
     // Sweep along x over the shapes sorted by min x, then the box test on what overlaps on all three axes.
-    const std::size_t count = shapes_.size();
+    const std::span<Shape> shapes(shapes_);
+    const std::size_t count = shapes.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Shape& s = shapes_[i];
+        Shape& s = shapes[i];
         s.collider->stillAt_ = s.moved ? 0 : pass_;
-        for (std::size_t j = i + 1; j < count && shapes_[j].min.x < s.max.x; ++j) {
-            const Shape& t = shapes_[j];
+        if (!s.moved && movedBounded &&
+            (movedMin.y >= s.max.y || movedMax.y <= s.min.y || movedMin.z >= s.max.z ||
+             movedMax.z <= s.min.z))
+            continue;
+        for (std::size_t j = i + 1; j < count && shapes[j].min.x < s.max.x; ++j) {
+            const Shape& t = shapes[j];
             if (!s.moved && !t.moved) continue;
             if (t.root == s.root) continue;  // parts of one object do not touch each other
             if (t.min.y >= s.max.y || t.max.y <= s.min.y || t.min.z >= s.max.z || t.max.z <= s.min.z)
