@@ -159,6 +159,25 @@ TEST_F(ContactTest, TurnsAndScalesAfterStraightMovesAreSeen) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"bar contact- post", "post contact- bar"}));
 }
 
+// A still rail beside the lanes is passed over while everything that moves keeps clear of it, and found as
+// soon as something comes near.
+TEST_F(ContactTest, AStillRailIsFoundWhenACarComesNear) {
+    auto& rail = Box("rail", 0);
+    rail.SetSize({40, 1, 0.4f});
+    rail.GetTransform().SetPosition({0, 0, 3});
+    auto& car = Box("car", -10);
+    auto& other = Box("other", 10);
+    for (float x : {-9.0f, -8.0f}) {
+        MoveTo(car, x);
+        MoveTo(other, -x);
+        engine.Step();
+    }
+    EXPECT_TRUE(Take().empty());
+    car.GetTransform().SetPosition({-7, 0, 2.5f});
+    engine.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"rail contact+ car", "car contact+ rail"}));
+}
+
 TEST_F(ContactTest, ColliderStartingInsideATriggerEntersOnTheFirstPass) {
     Box("zone", 0, true);
     Box("car", 0.2f);
