@@ -1,7 +1,5 @@
 #include "engine/physics/BoxCollider.h"
 
-#include <cstring>
-
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -18,10 +16,7 @@ void BoxCollider::SetSize(const glm::vec3& size) {
     ShapeChanged();
 }
 
-bool BoxCollider::TurnBy(const glm::quat& rotation, const glm::vec3& scale) const {
-    if (turned_.known && std::memcmp(&turned_.rotation, &rotation, sizeof rotation) == 0 &&
-        std::memcmp(&turned_.scale, &scale, sizeof scale) == 0)
-        return false;
+void BoxCollider::Turn(const glm::quat& rotation, const glm::vec3& scale) const {
     turned_.known = true;
     turned_.rotation = rotation;
     turned_.scale = scale;
@@ -29,7 +24,6 @@ bool BoxCollider::TurnBy(const glm::quat& rotation, const glm::vec3& scale) cons
     const glm::mat3 axes = glm::mat3_cast(rotation);
     turned_.axes = {axes[0], axes[1], axes[2]};
     turned_.halfSize = glm::abs(scale * size_) * 0.5f;
-    return true;
 }
 
 bool BoxCollider::PlaceBox(OrientedBox& box, bool whole) const {

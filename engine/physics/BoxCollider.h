@@ -2,6 +2,7 @@
 // A box collider: a box of the given size around a centre, both in the object's local frame, so the object's
 // position, rotation and scale place it in the world.
 #include <array>
+#include <cstring>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -36,7 +37,14 @@ private:
     };
     mutable Turned turned_;
     // Brings turned_ up to the given rotation and scale; true when it had to be worked out again.
-    bool TurnBy(const glm::quat& rotation, const glm::vec3& scale) const;
+    bool TurnBy(const glm::quat& rotation, const glm::vec3& scale) const {
+        if (turned_.known && std::memcmp(&turned_.rotation, &rotation, sizeof rotation) == 0 &&
+            std::memcmp(&turned_.scale, &scale, sizeof scale) == 0)
+            return false;
+        Turn(rotation, scale);
+        return true;
+    }
+    void Turn(const glm::quat& rotation, const glm::vec3& scale) const;
 };
 
 }  // namespace engine

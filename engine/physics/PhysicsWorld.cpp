@@ -106,7 +106,10 @@ void PhysicsWorld::SyncTransforms() {
         Shape& shape = shapes[kept];
         if (shape.collider->GetTransform().ChangedSince(shape.readAt)) Place(shape, stamp);
         widestSpanX_ = std::max(widestSpanX_, shape.max.x - shape.min.x);
-        if (kept > 0 && before(shape, shapes[kept - 1])) sorted = false;
+        // Two neighbours neither of which was read in this walk are still in the order they were.
+        if (kept > 0 && (shape.readAt == stamp || shapes[kept - 1].readAt == stamp) &&
+            before(shape, shapes[kept - 1]))
+            sorted = false;
         ++kept;
     }
     shapes_.erase(shapes_.begin() + static_cast<std::ptrdiff_t>(kept), shapes_.end());
