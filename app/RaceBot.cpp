@@ -146,10 +146,16 @@ void RaceBot::ReadLanes(const GameController& race, const PlayerCarControl& car)
     const engine::Bounds own = BoundsOf(car);
     const float halfWidth = own.extents.z;
     const float speed = WorldSpeed(car);
-    // Each car is read once, then held against every lane.
+    const float ownMin = own.Min().x;
+    const float ownMax = own.Max().x;
+    // Each car ahead is read once, then held against every lane; the ones left behind concern no lane.
     traffic_.clear();
-    for (const TrafficCar* other : TrafficCar::OnRoad())
-        if (!other->GetObject().IsDestroying()) traffic_.push_back({ReachOf(*other), WorldSpeed(*other)});
+    for (const TrafficCar* other : TrafficCar::OnRoad()) {
+        if (other->GetObject().IsDestroying()) continue;
+        const engine::Bounds reach = ReachOf(*other);
+        if (reach.Max().x < ownMin - 0.5f) continue;
+        traffic_.push_back({reach.Min(), reach.Max(), WorldSpeed(*other)});
+    }
     for (const GameController::Track& track : race.tracks) {
         Lane lane;
         lane.left = track.GetLeft();
@@ -157,12 +163,12 @@ void RaceBot::ReadLanes(const GameController& race, const PlayerCarControl& car)
         lane.center = track.GetCenter();
         lane.oncoming = track.backward;
         lane.clearSeconds = kHorizonSeconds;
+        const float laneLow = lane.center - halfWidth - 0.2f;
+        const float laneHigh = lane.center + halfWidth + 0.2f;
         for (const Traffic& other : traffic_) {
-            const engine::Bounds& bounds = other.reach;
-            const bool inLane = bounds.Max().z > lane.center - halfWidth - 0.2f &&
-                                bounds.Min().z < lane.center + halfWidth + 0.2f;
-            if (!inLane || bounds.Max().x < own.Min().x - 0.5f) continue;
-            const float gap = bounds.Min().x - own.Max().x;
+            const bool inLane = other.max.z > laneLow && other.min.z < laneHigh;
+            if (!inLane) continue;
+            const float gap = other.min.x - ownMax;
             float seconds = 0.0f;
             if (gap > 0.0f) {
                 const float closing = speed - other.speed;

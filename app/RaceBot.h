@@ -45,9 +45,11 @@ private:
         float clearSeconds = 0.0f;
     };
 
-    // A traffic car as the lanes are read: where it is (with the lane it moves into) and its speed along x.
+    // A traffic car as the lanes are read: the corners of where it is (with the lane it moves into) and its
+    // speed along x.
     struct Traffic {
-        engine::Bounds reach;
+        glm::vec3 min{0.0f};
+        glm::vec3 max{0.0f};
         float speed = 0.0f;
     };
 

@@ -126,7 +126,10 @@ BENCHMARK(BM_TimeChallenge90Seconds)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_RaceFrameWith14TrafficCars(benchmark::State& state) {
     Session& session = Game();
-    if (!session.StartRace(Global::time_challenge)) {
+    // The runs of this benchmark share a race while it lasts: the frames measured are those of a race under
+    // way, not of its start.
+    const GameController* running = GameController::instance;
+    if ((!running || running->gameOver) && !session.StartRace(Global::time_challenge)) {
         state.SkipWithError("the race scene did not load");
         return;
     }
@@ -145,6 +148,7 @@ void BM_RaceFrameWith14TrafficCars(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["trafficCars"] = kTrafficCars;
+    if (race.gameOver) state.SkipWithError("the race ended while it was measured");
 }
 BENCHMARK(BM_RaceFrameWith14TrafficCars)->Unit(benchmark::kMicrosecond)->UseManualTime();
 

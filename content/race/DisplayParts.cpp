@@ -81,22 +81,28 @@ void SpeedDial::LateUpdate() {
     if (engine::TextMesh* text = speedText.Get()) text->text = std::to_string(speed);
 }
 
+engine::MeshRenderer* BrakePlates::PlateOf(const engine::Object& control, engine::Ref<engine::MeshRenderer>& kept) {
+    if (!kept) {
+        const engine::Transform* found = control.GetTransform().Find("Plate");
+        kept = found ? found->GetObject().GetComponent<engine::MeshRenderer>() : nullptr;
+    }
+    return kept.Get();
+}
+
 void BrakePlates::LateUpdate() {
     const engine::Object* big = bigBrake.Get();
     engine::Object* small = brake.Get();
     if (!small) return;
     bool covered = false;
     if (big && big->ActiveInHierarchy() && small->ActiveInHierarchy()) {
-        const auto plate = [](const engine::Object& control) -> std::optional<engine::Bounds> {
-            const engine::Transform* found = control.GetTransform().Find("Plate");
-            const auto* renderer = found ? found->GetObject().GetComponent<engine::MeshRenderer>() : nullptr;
+        const auto bounds = [](engine::MeshRenderer* renderer) -> std::optional<engine::Bounds> {
             if (!renderer || !renderer->GetMesh()) return std::nullopt;
             const engine::Bounds local = renderer->GetMesh()->LocalBounds();
-            const glm::vec3 scale = found->LossyScale();
-            return engine::Bounds{found->Position(), local.extents * glm::abs(scale)};
+            const engine::Transform& plate = renderer->GetTransform();
+            return engine::Bounds{plate.Position(), local.extents * glm::abs(plate.LossyScale())};
         };
-        const auto p = plate(*big);
-        const auto q = plate(*small);
+        const auto p = bounds(PlateOf(*big, bigPlate_));
+        const auto q = bounds(PlateOf(*small, plate_));
         if (p && q)
             covered = p->Min().x < q->Max().x && q->Min().x < p->Max().x && p->Min().y < q->Max().y &&
                       q->Min().y < p->Max().y;

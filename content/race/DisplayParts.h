@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/TextMesh.h"
 
@@ -57,7 +58,12 @@ protected:
     void LateUpdate() override;
 
 private:
+    // A control's "Plate" renderer, found once and kept.
+    engine::MeshRenderer* PlateOf(const engine::Object& control, engine::Ref<engine::MeshRenderer>& kept);
+
     int shown_ = -1;
+    engine::Ref<engine::MeshRenderer> bigPlate_;
+    engine::Ref<engine::MeshRenderer> plate_;
 };
 
 }  // namespace content

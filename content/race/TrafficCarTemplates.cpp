@@ -58,36 +58,58 @@ engine::MeshRenderer& AddBodyMesh(engine::Object& root, const std::string& name,
     return renderer;
 }
 
+// What every car of a kind is made of, built once with its template: a car spawned on the road makes no
+// mesh or material of its own (one it changes, darkened after a crash, is copied for it alone).
+struct KindLook {
+    KindLook(const Kind& kind, const CarBody& body)
+        : paint(LitMaterial(kind.paint)),
+          trim(LitMaterial(engine::Color(1.0f))),
+          glass(LitMaterial({0.12f, 0.16f, 0.22f, 1.0f})),
+          lamps(FlatMaterial(engine::Color(1.0f))),
+          tyre(LitMaterial({0.06f, 0.06f, 0.06f, 1.0f})),
+          stopGlow(engine::Mesh::Box({body.lampSpread * 2.0f + kind.shape.width * 0.24f, 0.2f, 0.08f})),
+          frontGlow(engine::Mesh::Box({body.lampSpread * 2.0f + kind.shape.width * 0.22f, 0.2f, 0.08f})),
+          indicatorGlow(engine::Mesh::Box({0.25f, 0.15f, 0.08f})),
+          shadow(engine::Mesh::Quad(kind.shape.width * 1.1f, kind.shape.length * 1.1f)) {}
+
+    std::shared_ptr<engine::Material> paint, trim, glass, lamps, tyre;
+    std::shared_ptr<engine::Mesh> stopGlow, frontGlow, indicatorGlow, shadow;
+    std::shared_ptr<engine::Material> red = BlendedMaterial({1.0f, 0.05f, 0.05f, 0.9f});
+    std::shared_ptr<engine::Material> white = BlendedMaterial({1.0f, 0.97f, 0.8f, 0.9f});
+    std::shared_ptr<engine::Material> amber = BlendedMaterial({1.0f, 0.6f, 0.05f, 0.95f});
+    std::shared_ptr<engine::Material> shade = BlendedMaterial({0, 0, 0, 0.35f});
+};
+
 // The kind's body, from meshes built once per kind; returns the renderers the car darkens after a crash.
-std::vector<engine::Ref<engine::MeshRenderer>> BuildBody(engine::Object& root, const Kind& kind,
-                                                         const CarBody& body) {
+std::vector<engine::Ref<engine::MeshRenderer>> BuildBody(engine::Object& root, const CarBody& body,
+                                                         const KindLook& look) {
     std::vector<engine::Ref<engine::MeshRenderer>> bodies;
-    bodies.emplace_back(&AddBodyMesh(root, "Body", body.paint, LitMaterial(kind.paint)));
-    bodies.emplace_back(&AddBodyMesh(root, "Trim", body.trim, LitMaterial(engine::Color(1.0f))));
-    AddBodyMesh(root, "Windows", body.glass, LitMaterial({0.12f, 0.16f, 0.22f, 1.0f}));
-    AddBodyMesh(root, "Lamps", body.lamps, FlatMaterial(engine::Color(1.0f)));
+    bodies.emplace_back(&AddBodyMesh(root, "Body", body.paint, look.paint));
+    bodies.emplace_back(&AddBodyMesh(root, "Trim", body.trim, look.trim));
+    AddBodyMesh(root, "Windows", body.glass, look.glass);
+    AddBodyMesh(root, "Lamps", body.lamps, look.lamps);
     return bodies;
 }
 
-engine::Object& Lamp(engine::Object& root, const std::string& name, const glm::vec3& size,
-                     const glm::vec3& at, const engine::Color& color) {
+engine::Object& Lamp(engine::Object& root, const std::string& name, const std::shared_ptr<engine::Mesh>& glow,
+                     const glm::vec3& at, const std::shared_ptr<engine::Material>& color) {
     engine::Object& lamp = Child(root, name, at);
-    AddBox(lamp, "Glow", size, {}, BlendedMaterial(color));
+    AddMesh(lamp, "Glow", {}, glow, color);
     lamp.SetActive(false);
     return lamp;
 }
 
-engine::Object& Shadow(engine::Object& root, const std::string& name, const CarShape& s, float offset) {
+engine::Object& Shadow(engine::Object& root, const std::string& name, const KindLook& look, float offset) {
     engine::Object& shadow = Child(root, name, {0.0f, 0.02f, offset});
-    engine::MeshRenderer& quad =
-        AddQuad(shadow, "Quad", {s.width * 1.1f, s.length * 1.1f}, {}, BlendedMaterial({0, 0, 0, 0.35f}));
+    engine::MeshRenderer& quad = AddMesh(shadow, "Quad", {}, look.shadow, look.shade);
     quad.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     return shadow;
 }
 
 engine::PrefabRef MakeTrafficCar(const Kind& kind) {
     const CarBody body = BuildCarBody(kind.shape, StyleOf(kind.build));
-    return engine::MakePrefab(kind.name, [kind, body](engine::Object& root) {
+    const auto look = std::make_shared<const KindLook>(kind, body);
+    return engine::MakePrefab(kind.name, [kind, body, look](engine::Object& root) {
         const CarShape& s = kind.shape;
         root.SetTag(kTrafficTag);
         root.SetLayer(engine::Layers::Cars);
@@ -100,33 +122,29 @@ engine::PrefabRef MakeTrafficCar(const Kind& kind) {
         car.acceleration = kind.accelerationKmhPerSecond;
         car.breakPower = kind.breakPowerKmhPerSecond;
         car.nightReflect = 0.6f;
-        car.carBodys = BuildBody(root, kind, body);
+        car.carBodys = BuildBody(root, body, *look);
 
-        const auto tyre = LitMaterial({0.06f, 0.06f, 0.06f, 1.0f});
         for (const bool front : {true, false})
             for (const bool leftSide : {true, false})
                 AddWheel(root, std::string("Wheel") + (front ? "F" : "R") + (leftSide ? "L" : "R"),
-                         WheelPosition(s, front, leftSide), s.wheelRadius, tyre, leftSide);
+                         WheelPosition(s, front, leftSide), s.wheelRadius, look->tyre, leftSide);
 
         const float lampY = body.lampHeight;
         // The lamps' glow over the body's own lamps: the pair at the tail when braking, at the nose at night.
-        car.stopLight = &Lamp(root, "StopLight", {body.lampSpread * 2.0f + s.width * 0.24f, 0.2f, 0.08f},
-                              {0, lampY, -s.length / 2 - 0.06f}, {1.0f, 0.05f, 0.05f, 0.9f});
-        car.frontLight = &Lamp(root, "FrontLight", {body.lampSpread * 2.0f + s.width * 0.22f, 0.2f, 0.08f},
-                               {0, lampY, s.length / 2 + 0.06f}, {1.0f, 0.97f, 0.8f, 0.9f});
-        const engine::Color amber{1.0f, 0.6f, 0.05f, 0.95f};
+        car.stopLight = &Lamp(root, "StopLight", look->stopGlow, {0, lampY, -s.length / 2 - 0.06f}, look->red);
+        car.frontLight = &Lamp(root, "FrontLight", look->frontGlow, {0, lampY, s.length / 2 + 0.06f}, look->white);
         for (const bool front : {true, false}) {
             const float z = (s.length / 2 + 0.06f) * (front ? 1.0f : -1.0f);
             const char* end = front ? "Front" : "Rear";
             car.directionLightLeft.emplace_back(&Lamp(root, std::string("IndicatorLeft") + end,
-                                                      {0.25f, 0.15f, 0.08f}, {-s.width / 2 + 0.15f, lampY, z},
-                                                      amber));
+                                                      look->indicatorGlow, {-s.width / 2 + 0.15f, lampY, z},
+                                                      look->amber));
             car.directionLightRight.emplace_back(&Lamp(root, std::string("IndicatorRight") + end,
-                                                       {0.25f, 0.15f, 0.08f}, {s.width / 2 - 0.15f, lampY, z},
-                                                       amber));
+                                                       look->indicatorGlow, {s.width / 2 - 0.15f, lampY, z},
+                                                       look->amber));
         }
-        car.shadowFront = &Shadow(root, "ShadowFront", s, 0.3f);
-        car.shadowBack = &Shadow(root, "ShadowBack", s, -0.3f);
+        car.shadowFront = &Shadow(root, "ShadowFront", *look, 0.3f);
+        car.shadowBack = &Shadow(root, "ShadowBack", *look, -0.3f);
     });
 }
 

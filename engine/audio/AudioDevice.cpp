@@ -69,10 +69,17 @@ void AudioDevice::SetVolume(float volume) {
 }
 
 void AudioDevice::Advance(float seconds) {
-    Compact();
-    // Advancing a source only moves its play head: no source is added or removed on the way.
-    for (const auto& ref : sources_)
-        if (AudioSource* s = ref.Get(); s && s->IsActiveAndEnabled()) s->Advance(seconds);
+    // One pass drops the sources that are gone and moves the play heads of the others. Advancing a
+    // source only moves its play head: no source is added or removed on the way.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
+        AudioSource* s = sources_[i].Get();
+        if (!s) continue;
+        if (s->IsActiveAndEnabled()) s->Advance(seconds);
+        if (kept != i) sources_[kept] = std::move(sources_[i]);
+        ++kept;
+    }
+    sources_.resize(kept);
 }
 
 }  // namespace engine

@@ -78,7 +78,8 @@ std::vector<AudioSource::Voice> AudioSource::Voices() const {
 }
 
 void AudioSource::Advance(float seconds) {
-    if (paused_) return;
+    // A silent source has no play head to move.
+    if (paused_ || (!playing_ && oneShots_.empty())) return;
     const float step = seconds * std::max(pitch, 0.0f);
     if (playing_) {
         const float length = clip ? clip->Length() : 0.0f;

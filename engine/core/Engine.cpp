@@ -118,29 +118,33 @@ void Engine::Quit() {
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook), false});
+    HooksOf(phase).push_back({nextHookId_, std::move(hook), false});
     return nextHookId_++;
 }
 
 void Engine::RemoveHook(int id) {
-    if (runningHooks_ > 0) {
-        for (Hook& h : hooks_)
-            if (h.id == id) h.removed = true;
-        hooksRemoved_ = true;
-        return;
+    for (std::deque<Hook>& hooks : hooks_) {
+        if (runningHooks_ > 0) {
+            for (Hook& h : hooks)
+                if (h.id == id) h.removed = true;
+            hooksRemoved_ = true;
+        } else {
+            std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
+        }
     }
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
 }
 
 void Engine::RunHooks(FramePhase phase) {
     // The hooks of the phase as it began, each called once: one added meanwhile waits for the next phase,
     // and one removed meanwhile still runs this time and is erased once no hook is running.
-    const std::size_t count = hooks_.size();
+    std::deque<Hook>& hooks = HooksOf(phase);
+    const std::size_t count = hooks.size();
     ++runningHooks_;
     for (std::size_t i = 0; i < count; ++i)
-        if (hooks_[i].phase == phase) hooks_[i].call();
+        hooks[i].call();
     if (--runningHooks_ == 0 && hooksRemoved_) {
-        std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
+        for (std::deque<Hook>& list : hooks_)
+            std::erase_if(list, [](const Hook& h) { return h.removed; });
         hooksRemoved_ = false;
     }
 }

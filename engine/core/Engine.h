@@ -3,6 +3,7 @@
 // One engine is current at a time (the app makes one; each test makes its own). A frame runs: input hooks;
 // scene loads; starts; timed invocations and routines due; Update; LateUpdate; physics hooks (contacts and
 // triggers); render hooks; end-of-frame routines; destroyed objects freed; end-of-frame hooks.
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -93,13 +94,14 @@ private:
     std::vector<Ref<Component>> destroyedComponents_;
     struct Hook {
         int id;
-        FramePhase phase;
         std::function<void()> call;
         // Removed while hooks were running: erased once none is.
         bool removed = false;
     };
-    // A deque, so that hooks added while others run move none of them.
-    std::deque<Hook> hooks_;
+    // The hooks of each phase, in the order they were added. Deques, so that hooks added while others run
+    // move none of them.
+    std::array<std::deque<Hook>, static_cast<std::size_t>(FramePhase::EndOfFrame) + 1> hooks_;
+    std::deque<Hook>& HooksOf(FramePhase phase) { return hooks_[static_cast<std::size_t>(phase)]; }
     int runningHooks_ = 0;
     bool hooksRemoved_ = false;
     int nextHookId_ = 1;

@@ -45,7 +45,7 @@ InputSystem::~InputSystem() {
 
 int InputSystem::AddFeeder(Feeder feeder) {
     const int id = nextFeederId_++;
-    feeders_.emplace_back(id, std::move(feeder));
+    feeders_.emplace_back(id, std::make_shared<Feeder>(std::move(feeder)));
     return id;
 }
 
@@ -55,10 +55,11 @@ void InputSystem::RemoveFeeder(int id) {
 
 void InputSystem::Step() {
     // A feeder may remove itself or others while it runs.
-    const auto feeders = feeders_;
-    for (const auto& [id, feed] : feeders)
+    feeding_.assign(feeders_.begin(), feeders_.end());
+    for (const auto& [id, feed] : feeding_)
         if (std::any_of(feeders_.begin(), feeders_.end(), [id](const auto& f) { return f.first == id; }))
-            feed(pending_);
+            (*feed)(pending_);
+    feeding_.clear();
 
     current_ = pending_;
     previousKeys_ = keys_;
@@ -79,8 +80,10 @@ void InputSystem::Step() {
 }
 
 void InputSystem::MakeTouches() {
-    std::vector<Touch> next;
-    std::vector<int> continuing;
+    std::vector<Touch>& next = nextTouches_;
+    std::vector<int>& continuing = continuingFingers_;
+    next.clear();
+    continuing.clear();
     // Fingers seen last frame keep their places in the list; new ones join at the end.
     for (const Touch& last : touches_) {
         if (last.phase == TouchPhase::Ended || last.phase == TouchPhase::Canceled) continue;
@@ -107,7 +110,7 @@ void InputSystem::MakeTouches() {
         next.push_back({finger.id, finger.position, glm::vec2(0.0f), TouchPhase::Began});
         continuing.push_back(finger.id);
     }
-    touches_ = std::move(next);
+    touches_.swap(next);
 }
 
 bool InputSystem::AnyHeld(const std::vector<KeyCode>& keys, const std::bitset<KeyCodeCount>& state) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <bitset>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -94,8 +95,14 @@ private:
     const Engine* engine_;
     InputState pending_;
     InputState current_;
-    std::vector<std::pair<int, Feeder>> feeders_;
+    // Shared, so that a feeder removed while it runs lives until its call returns.
+    std::vector<std::pair<int, std::shared_ptr<Feeder>>> feeders_;
+    // The feeders of the frame being fed, kept to spare an allocation a frame.
+    std::vector<std::pair<int, std::shared_ptr<Feeder>>> feeding_;
     std::vector<Touch> touches_;
+    // MakeTouches' working lists, kept to spare allocations a frame.
+    std::vector<Touch> nextTouches_;
+    std::vector<int> continuingFingers_;
     std::bitset<KeyCodeCount> keys_;
     std::bitset<KeyCodeCount> previousKeys_;
     std::array<bool, 3> mouse_{};

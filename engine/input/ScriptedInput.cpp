@@ -22,7 +22,7 @@ void ScriptedInput::At(int inFrames, std::function<void(InputState&)> action) {
 
 void ScriptedInput::Feed(InputState& device) {
     const std::uint64_t now = Time::FrameCount();
-    std::vector<Action> due;
+    std::vector<Action>& due = due_;
     std::erase_if(actions_, [&](Action& a) {
         if (a.frame > now) return false;
         due.push_back(std::move(a));
@@ -33,6 +33,7 @@ void ScriptedInput::Feed(InputState& device) {
     });
     for (const Action& action : due)
         action.apply(state_);
+    due.clear();
     device = state_;
     // A canceled finger is reported once; the system has let go of it.
     std::erase_if(state_.fingers, [](const InputState::Finger& f) { return f.canceled; });

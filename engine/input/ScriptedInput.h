@@ -54,6 +54,8 @@ private:
 
     InputState state_;
     std::vector<Action> actions_;
+    // The actions of the frame being fed, kept to spare an allocation a frame.
+    std::vector<Action> due_;
     std::uint64_t nextOrder_ = 0;
     int feeder_;
 };

@@ -10,15 +10,18 @@ template <class T>
 class Registry {
 public:
     void Add(T& item) {
-        const auto at = std::upper_bound(items_.begin(), items_.end(), &item, [](const T* a, const T* b) {
-            return a->Sequence() < b->Sequence();
-        });
-        items_.insert(at, &item);
+        items_.insert(std::upper_bound(items_.begin(), items_.end(), &item, Before), &item);
     }
-    void Remove(T& item) { std::erase(items_, &item); }
+    // Sequences are unique and the list is sorted by them: the item is found by halving.
+    void Remove(T& item) {
+        const auto at = std::lower_bound(items_.begin(), items_.end(), &item, Before);
+        if (at != items_.end() && *at == &item) items_.erase(at);
+    }
     const std::vector<T*>& Items() const { return items_; }
 
 private:
+    static bool Before(const T* a, const T* b) { return a->Sequence() < b->Sequence(); }
+
     std::vector<T*> items_;
 };
 

@@ -1,7 +1,7 @@
 #include "game/race/TutorialController.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -125,15 +125,15 @@ void TutorialController::StartTutorial() {
 Step TutorialController::CurrentStep() const {
     const bool buttons = steeringMode == 1;
     const Step steering = steeringMode == 0 ? Step::tilt : buttons ? Step::leftArrow : Step::swipe;
-    std::vector<Step> steps;
-    if (accelerationMode == 1)
-        steps = {Step::throttle, Step::brake, steering};
-    else
-        steps = {buttons ? Step::bigBrake : Step::brake, steering};
-    if (buttons) steps.push_back(Step::rightArrow);
-    return hintIndex >= 0 && hintIndex < static_cast<int>(steps.size())
-               ? steps[static_cast<std::size_t>(hintIndex)]
-               : Step::done;
+    // Asked every frame: the steps are laid out in place.
+    std::array<Step, 4> steps{};
+    std::size_t count = 0;
+    if (accelerationMode == 1) steps[count++] = Step::throttle;
+    steps[count++] = accelerationMode != 1 && buttons ? Step::bigBrake : Step::brake;
+    steps[count++] = steering;
+    if (buttons) steps[count++] = Step::rightArrow;
+    return hintIndex >= 0 && hintIndex < static_cast<int>(count) ? steps[static_cast<std::size_t>(hintIndex)]
+                                                                  : Step::done;
 }
 
 void TutorialController::Update() {
