@@ -18,36 +18,35 @@ void BoxCollider::SetSize(const glm::vec3& size) {
     ShapeChanged();
 }
 
-const BoxCollider::Turned& BoxCollider::TurnedBy(const glm::quat& rotation, const glm::vec3& scale) const {
-    if (!turned_.known || std::memcmp(&turned_.rotation, &rotation, sizeof rotation) != 0 ||
-        std::memcmp(&turned_.scale, &scale, sizeof scale) != 0) {
-        turned_.known = true;
-        turned_.rotation = rotation;
-        turned_.scale = scale;
-        turned_.offset = rotation * (scale * center_);
-        const glm::mat3 axes = glm::mat3_cast(rotation);
-        turned_.axes = {axes[0], axes[1], axes[2]};
-        turned_.halfSize = glm::abs(scale * size_) * 0.5f;
-    }
-    return turned_;
+bool BoxCollider::TurnBy(const glm::quat& rotation, const glm::vec3& scale) const {
+    if (turned_.known && std::memcmp(&turned_.rotation, &rotation, sizeof rotation) == 0 &&
+        std::memcmp(&turned_.scale, &scale, sizeof scale) == 0)
+        return false;
+    turned_.known = true;
+    turned_.rotation = rotation;
+    turned_.scale = scale;
+    turned_.offset = rotation * (scale * center_);
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    turned_.axes = {axes[0], axes[1], axes[2]};
+    turned_.halfSize = glm::abs(scale * size_) * 0.5f;
+    return true;
 }
 
-OrientedBox BoxCollider::ComputeWorldBox() const {
+bool BoxCollider::PlaceBox(OrientedBox& box, bool whole) const {
     const Transform& transform = GetTransform();
-    OrientedBox box;
+    bool turned;
     if (!transform.Parent()) {
         // Most colliders sit on root objects; their local values are their world values.
-        const Turned& turned = TurnedBy(transform.LocalRotation(), transform.LocalScale());
-        box.center = transform.LocalPosition() + turned.offset;
-        box.axes = turned.axes;
-        box.halfSize = turned.halfSize;
+        turned = TurnBy(transform.LocalRotation(), transform.LocalScale());
+        box.center = transform.LocalPosition() + turned_.offset;
     } else {
-        const Turned& turned = TurnedBy(transform.Rotation(), transform.LossyScale());
+        turned = TurnBy(transform.Rotation(), transform.LossyScale());
         box.center = transform.TransformPoint(center_);
-        box.axes = turned.axes;
-        box.halfSize = turned.halfSize;
     }
-    return box;
+    if (!turned && !whole) return false;
+    box.axes = turned_.axes;
+    box.halfSize = turned_.halfSize;
+    return true;
 }
 
 }  // namespace engine

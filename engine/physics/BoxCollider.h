@@ -18,7 +18,7 @@ public:
     void SetSize(const glm::vec3& size);
 
 protected:
-    OrientedBox ComputeWorldBox() const override;
+    bool PlaceBox(OrientedBox& box, bool whole) const override;
 
 private:
     glm::vec3 center_{0.0f};
@@ -35,7 +35,8 @@ private:
         glm::vec3 halfSize;
     };
     mutable Turned turned_;
-    const Turned& TurnedBy(const glm::quat& rotation, const glm::vec3& scale) const;
+    // Brings turned_ up to the given rotation and scale; true when it had to be worked out again.
+    bool TurnBy(const glm::quat& rotation, const glm::vec3& scale) const;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/physics/Collider.h"
 
-#include <cstring>
-
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -19,14 +17,10 @@ void Collider::OnDisable() {
 
 void Collider::Refresh() const {
     const std::uint64_t stamp = Transform::TakeChangeStamp();
-    const OrientedBox box = ComputeWorldBox();
     // The extents follow from the axes and half sizes alone, which stay as they were while the collider
     // only moves.
-    const bool turned = boxAt_ == 0 || std::memcmp(&box.axes, &box_.axes, sizeof box.axes) != 0 ||
-                        std::memcmp(&box.halfSize, &box_.halfSize, sizeof box.halfSize) != 0;
-    box_ = box;
+    if (PlaceBox(box_, boxAt_ == 0)) bounds_.extents = box_.Enclosing().extents;
     bounds_.center = box_.center;
-    if (turned) bounds_.extents = box_.Enclosing().extents;
     boxAt_ = stamp;
 }
 

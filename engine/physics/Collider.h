@@ -36,8 +36,9 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-    // The box from the transform as it is now.
-    virtual OrientedBox ComputeWorldBox() const = 0;
+    // Moves the box to where the transform has it now. Its axes and half sizes are written only when they
+    // may differ from what the box holds, or when `whole` asks for all of it; returns whether they were.
+    virtual bool PlaceBox(OrientedBox& box, bool whole) const = 0;
     // A shape value changed: ray casts see the new shape at once instead of at the next physics pass.
     void ShapeChanged();
 

@@ -1,11 +1,20 @@
 #include "engine/physics/OrientedBox.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/Lanes.h"
 
 namespace engine {
+
+namespace {
+
+Lanes Row(const glm::vec3& v) {
+    return Lanes{v.x, v.y, v.z, 0.0f};
+}
+
+}  // namespace
 
 bool OrientedBox::Contains(const glm::vec3& point) const {
     const glm::vec3 d = point - center;
@@ -14,7 +23,27 @@ bool OrientedBox::Contains(const glm::vec3& point) const {
     return true;
 }
 
+bool OrientedBox::HoldsCentreOf(const OrientedBox& other) const {
+    static constexpr std::array<glm::vec3, 3> world{glm::vec3(1, 0, 0), glm::vec3(0, 1, 0),
+                                                    glm::vec3(0, 0, 1)};
+    if (std::memcmp(&axes, &world, sizeof axes) != 0) return false;
+    const LaneMask inside = AbsLanes(Row(other.center - center)) < Row(halfSize);
+    // The separating-axis test below agrees with this answer whenever its rounding cannot beat the overlap.
+    // With this box unturned its products with this box's axes are exact, so the rounding is a few units in
+    // the last place of sums that the overlap exceeds by the other's half size on the other's face axes,
+    // and by the slack times this box's half sizes on the edge axes. Both margins hold for half sizes not
+    // far below this box's and axes no longer than 2 (rotations give unit axes).
+    const float reach = 1e-5f * (halfSize.x + halfSize.y + halfSize.z);
+    const LaneMask sized = Row(other.halfSize) > reach;
+    const LaneMask bounded = (AbsLanes(Row(other.axes[0])) <= 2.0f) & (AbsLanes(Row(other.axes[1])) <= 2.0f) &
+                             (AbsLanes(Row(other.axes[2])) <= 2.0f);
+    const LaneMask all = inside & sized & bounded;
+    return all[0] && all[1] && all[2];
+}
+
 bool OrientedBox::Overlaps(const OrientedBox& other) const {
+    // A car inside a road piece's trigger is the common case: answered without the full test.
+    if (HoldsCentreOf(other)) return true;
     // Separating-axis test over the 3 + 3 face axes and the 9 edge cross products. It runs for every moving
     // pair whose enclosing boxes meet, so it works on lanes: each lane does the scalar test's products and
     // sums in the scalar order, and as the test has no other effect, all 15 axes are tried at once.

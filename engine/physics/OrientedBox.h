@@ -27,6 +27,9 @@ struct OrientedBox {
     bool Contains(const glm::vec3& point) const;
     // True when the boxes share volume; boxes that only touch do not overlap.
     bool Overlaps(const OrientedBox& other) const;
+    // Whether this box has the world's axes and the other's centre strictly inside it, with sizes and axes
+    // for which Overlaps is sure to say so too.
+    bool HoldsCentreOf(const OrientedBox& other) const;
 
     struct RayEntry {
         float distance;

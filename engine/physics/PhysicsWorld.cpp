@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -66,26 +65,26 @@ void PhysicsWorld::MarkShapeChanged(Collider& collider) {
 }
 
 PhysicsWorld::Shape PhysicsWorld::MakeShape(Collider& collider, std::uint64_t stamp) {
-    Shape shape{&collider, &collider.GetTransform().Root().GetObject(), collider.WorldBox(), {}, {}, true,
-                stamp};
-    const Bounds& bounds = collider.WorldBounds();
-    shape.min = bounds.Min();
-    shape.max = bounds.Max();
+    Shape shape{&collider, nullptr, {}, {}, {}, true, stamp};
+    Place(shape, stamp);
     return shape;
 }
 
+void PhysicsWorld::Place(Shape& shape, std::uint64_t stamp) {
+    const Collider& collider = *shape.collider;
+    shape.root = &collider.GetTransform().Root().GetObject();
+    shape.box = collider.WorldBox();
+    shape.min = collider.bounds_.Min();
+    shape.max = collider.bounds_.Max();
+    shape.moved = true;
+    shape.readAt = stamp;
+}
+
 void PhysicsWorld::SyncTransforms() {
-    // Keep last pass's order: things move a little per frame, so the insertion sort below has little to do.
-    std::erase_if(shapes_, [](const Shape& s) { return s.collider->IsDestroying(); });
     // Most of the world stands still: a shape whose transform has not changed since it was read is kept.
+    // One whose transform changed counts as moved even if it ended up where it was: testing its pairs again
+    // finds what carrying them over would have.
     const std::uint64_t stamp = Transform::TakeChangeStamp();
-    for (Shape& shape : shapes_) {
-        if (!shape.collider->GetTransform().ChangedSince(shape.readAt)) continue;
-        Shape now = MakeShape(*shape.collider, stamp);
-        now.moved = shape.moved || now.root != shape.root ||
-                    std::memcmp(&now.box, &shape.box, sizeof(OrientedBox)) != 0;
-        shape = now;
-    }
     for (Collider* collider : fresh_)
         if (!collider->IsDestroying()) shapes_.push_back(MakeShape(*collider, stamp));
     fresh_.clear();
@@ -93,6 +92,22 @@ void PhysicsWorld::SyncTransforms() {
         if (x.min.x != y.min.x) return x.min.x < y.min.x;
         return x.collider->sequence_ < y.collider->sequence_;
     };
+    // One walk drops the destroyed, reads the moved and checks the order.
+    bool sorted = true;
+    widestSpanX_ = 0.0f;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < shapes_.size(); ++i) {
+        if (shapes_[i].collider->IsDestroying()) continue;
+        if (kept != i) shapes_[kept] = shapes_[i];
+        Shape& shape = shapes_[kept];
+        if (shape.collider->GetTransform().ChangedSince(shape.readAt)) Place(shape, stamp);
+        widestSpanX_ = std::max(widestSpanX_, shape.max.x - shape.min.x);
+        if (kept > 0 && before(shape, shapes_[kept - 1])) sorted = false;
+        ++kept;
+    }
+    shapes_.erase(shapes_.begin() + static_cast<std::ptrdiff_t>(kept), shapes_.end());
+    if (sorted) return;
+    // Things move a little per frame: the insertion sort has little to do.
     for (std::size_t i = 1; i < shapes_.size(); ++i) {
         if (!before(shapes_[i], shapes_[i - 1])) continue;
         Shape moving = shapes_[i];
@@ -101,9 +116,6 @@ void PhysicsWorld::SyncTransforms() {
             shapes_[j] = shapes_[j - 1];
         shapes_[j] = moving;
     }
-    widestSpanX_ = 0.0f;
-    for (const Shape& shape : shapes_)
-        widestSpanX_ = std::max(widestSpanX_, shape.max.x - shape.min.x);
 }
 
 bool PhysicsWorld::PairLess(const Pair& x, const Pair& y) {
@@ -119,20 +131,16 @@ PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t seqA, std::uint64_t seq
     return &*at;
 }
 
-void PhysicsWorld::FindOverlaps(std::vector<Pair>& found) {
+void PhysicsWorld::TestMoved(std::vector<Pair>& tested) {
     // Two shapes that stood still since the last search overlap as they did then: their pairs are carried
     // over from the pair list, and the sweep tests only the pairs with a side that moved.
     ++pass_;
-    for (const Shape& shape : shapes_)
-        shape.collider->stillAt_ = shape.moved ? 0 : pass_;
-    const auto less = [](const Pair& x, const Pair& y) { return PairLess(x, y); };
-
-    // Sweep along x over the shapes sorted by min x, then the box test on what overlaps on all three axes.
-    std::vector<Pair>& tested = spareTested_;
     tested.clear();
+    // Sweep along x over the shapes sorted by min x, then the box test on what overlaps on all three axes.
     const std::size_t count = shapes_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Shape& s = shapes_[i];
+        Shape& s = shapes_[i];
+        s.collider->stillAt_ = s.moved ? 0 : pass_;
         for (std::size_t j = i + 1; j < count && shapes_[j].min.x < s.max.x; ++j) {
             const Shape& t = shapes_[j];
             if (!s.moved && !t.moved) continue;
@@ -146,30 +154,53 @@ void PhysicsWorld::FindOverlaps(std::vector<Pair>& found) {
             const bool trigger = s.collider->IsTrigger() || t.collider->IsTrigger();
             tested.push_back({a, b, a->sequence_, b->sequence_, trigger});
         }
+        // The shapes before this one are done with it.
+        s.moved = false;
     }
-    std::sort(tested.begin(), tested.end(), less);
+    std::sort(tested.begin(), tested.end(), [](const Pair& x, const Pair& y) { return PairLess(x, y); });
+}
 
+bool PhysicsWorld::PairsUnchanged(const std::vector<Pair>& tested) const {
+    // The pairs with a side that moved must be the tested ones, in the same order; the others are carried
+    // over and change only if a side's trigger setting did.
+    std::size_t k = 0;
+    for (const Pair& p : pairs_) {
+        if (p.a->stillAt_ == pass_ && p.b->stillAt_ == pass_) {
+            if ((p.a->IsTrigger() || p.b->IsTrigger()) != p.trigger) return false;
+            continue;
+        }
+        if (k == tested.size()) return false;
+        const Pair& t = tested[k++];
+        if (t.seqA != p.seqA || t.seqB != p.seqB || t.trigger != p.trigger) return false;
+    }
+    return k == tested.size();
+}
+
+void PhysicsWorld::CarryOver(const std::vector<Pair>& tested, std::vector<Pair>& found) const {
     // The pair list is in order and holds one pair per two colliders, as does the tested list, and no pair
     // is in both: merging keeps the order.
     std::size_t k = 0;
     for (const Pair& p : pairs_) {
         if (p.a->stillAt_ != pass_ || p.b->stillAt_ != pass_) continue;
         const Pair carried{p.a, p.b, p.seqA, p.seqB, p.a->IsTrigger() || p.b->IsTrigger()};
-        for (; k < tested.size() && less(tested[k], carried); ++k)
+        for (; k < tested.size() && PairLess(tested[k], carried); ++k)
             found.push_back(tested[k]);
         found.push_back(carried);
     }
     found.insert(found.end(), tested.begin() + static_cast<std::ptrdiff_t>(k), tested.end());
-    for (Shape& shape : shapes_)
-        shape.moved = false;
 }
 
 void PhysicsWorld::Step() {
     SyncTransforms();
+    std::vector<Pair>& tested = spareTested_;
+    TestMoved(tested);
+    // Most passes nothing begins or ends.
+    if (PairsUnchanged(tested)) return;
+
     // The pair lists keep their storage from pass to pass.
     std::vector<Pair> found = std::move(spareFound_);
     found.clear();
-    FindOverlaps(found);
+    CarryOver(tested, found);
     const auto less = [](const Pair& x, const Pair& y) { return PairLess(x, y); };
 
     std::vector<Event> exits;

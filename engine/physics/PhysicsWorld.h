@@ -60,7 +60,7 @@ private:
         OrientedBox box;
         glm::vec3 min;
         glm::vec3 max;
-        // Placed or rooted differently than at the last pair search.
+        // Read again since the last pair search.
         bool moved;
         // The transform change stamp taken just before the place was read.
         std::uint64_t readAt;
@@ -87,9 +87,16 @@ private:
     void MarkShapeChanged(Collider& collider);
 
     static Shape MakeShape(Collider& collider, std::uint64_t stamp = 0);
+    // Reads the shape's place and root from its collider now.
+    static void Place(Shape& shape, std::uint64_t stamp);
     static bool PairLess(const Pair& x, const Pair& y);
     Pair* FindPair(std::uint64_t seqA, std::uint64_t seqB, bool trigger);
-    void FindOverlaps(std::vector<Pair>& found);
+    // The pairs with a side that moved since the last search and that overlap now, in pair order.
+    void TestMoved(std::vector<Pair>& tested);
+    // Whether the pair list is what this search found.
+    bool PairsUnchanged(const std::vector<Pair>& tested) const;
+    // The pairs this search found: the tested ones and those carried over from the pair list.
+    void CarryOver(const std::vector<Pair>& tested, std::vector<Pair>& found) const;
     void DeliverEnter(const Event& event);
     static void Deliver(Collider& self, Collider& other, bool trigger, bool enter);
     bool TestShape(const Shape& shape, const Ray& ray, float maxDistance, LayerMask mask, bool hitTriggers,

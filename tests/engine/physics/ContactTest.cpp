@@ -130,6 +130,35 @@ TEST_F(ContactTest, StillBoxesFollowTheirParentsAndNewSizes) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"a contact+ b", "top contact+ a"}));
 }
 
+// A box that only slid for a while keeps what it took from its turn and scale; a new turn or scale must
+// still reach its world box, and a move there and back within a frame changes nothing.
+TEST_F(ContactTest, TurnsAndScalesAfterStraightMovesAreSeen) {
+    auto& bar = Box("bar", 0);
+    bar.SetSize({4, 1, 1});
+    Box("post", 0).GetTransform().SetPosition({0.2f, 0, 1.6f});
+    for (float x : {0.1f, 0.2f, 0.3f}) {
+        MoveTo(bar, x);
+        engine.Step();
+    }
+    EXPECT_TRUE(Take().empty());
+    EXPECT_FLOAT_EQ(bar.WorldBounds().extents.z, 0.5f);
+
+    bar.GetTransform().SetEulerAngles({0, 90, 0});
+    EXPECT_NEAR(bar.WorldBounds().extents.z, 2.0f, 1e-5f);
+    engine.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"bar contact+ post", "post contact+ bar"}));
+
+    MoveTo(bar, 5.0f);
+    MoveTo(bar, 0.3f);
+    engine.Step();
+    EXPECT_TRUE(Take().empty()) << "back where it was before the pass";
+
+    bar.GetTransform().SetLocalScale({0.5f, 1, 1});
+    EXPECT_NEAR(bar.WorldBounds().extents.z, 1.0f, 1e-5f);
+    engine.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"bar contact- post", "post contact- bar"}));
+}
+
 TEST_F(ContactTest, ColliderStartingInsideATriggerEntersOnTheFirstPass) {
     Box("zone", 0, true);
     Box("car", 0.2f);

@@ -114,4 +114,36 @@ TEST(OrientedBoxTest, OverlapGivesTheAxisByAxisAnswer) {
     EXPECT_GT(apart, 2000);
 }
 
+// A box reaching into an unturned one as far as its centre is answered without the full test: the answer
+// must be the one the full test gives, also for thin boxes, centres just inside a face, turns of next to
+// nothing and boxes far from the origin, where rounding is largest.
+TEST(OrientedBoxTest, ACentreInsideAnUnturnedBoxGivesTheAxisByAxisAnswer) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    const float turns[] = {0.0f, 90.0f, 1e-4f, 89.9999f, 45.0f, 180.0f};
+    int shortcuts = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const glm::vec3 origin{4000.0f * unit(random), 100.0f * unit(random), 10.0f * unit(random)};
+        const glm::vec3 size{1.0f + 120.0f * std::abs(unit(random)), 6.0f, 18.0f};
+        const engine::OrientedBox block = Make(origin, size);
+        // Centres from deep inside to all but on a face or a corner, and some just outside.
+        const float depth = n % 4 == 0   ? 1.0f - 1e-6f
+                            : n % 4 == 1 ? 1.0f + 1e-6f
+                                         : 1.5f * std::abs(unit(random));
+        const glm::vec3 offset = glm::vec3(unit(random), unit(random), unit(random)) * depth * size * 0.5f;
+        // Now and then a box so thin that the full test decides alone.
+        const float thin = n % 7 == 0 ? 1e-4f : 1.0f;
+        const float yaw =
+            n % 2 ? unit(random) * 180.0f : turns[static_cast<std::size_t>(n / 2) % std::size(turns)];
+        const engine::OrientedBox car = Make(origin + offset, glm::vec3(1.8f, 1.4f * thin, 4.5f),
+                                             {0.0f, yaw, n % 3 ? 0.0f : unit(random)});
+        if (block.HoldsCentreOf(car)) {
+            ++shortcuts;
+            ASSERT_TRUE(OverlapAxisByAxis(block, car)) << "case " << n;
+        }
+        ASSERT_EQ(block.Overlaps(car), OverlapAxisByAxis(block, car)) << "case " << n;
+    }
+    EXPECT_GT(shortcuts, 10000);
+}
+
 }  // namespace
