@@ -8,73 +8,136 @@
 
 namespace engine {
 
+const std::string& Invoker::Keep(std::string_view name) {
+    if (auto found = names_.find(name); found != names_.end()) return *found;
+    return *names_.emplace(name).first;
+}
+
+Invoker::Slot Invoker::FirstOf(const Component& owner) const {
+    const auto chain = chains_.find(&owner);
+    return chain == chains_.end() ? kNoSlot : chain->second;
+}
+
+template <class Visit>
+void Invoker::ForEachOf(const Component& owner, Visit visit) const {
+    // A chain may still hold entries of a freed component that had this address: the Ref tells them apart.
+    for (Slot slot = FirstOf(owner); slot != kNoSlot; slot = slots_[slot].nextOfOwner) {
+        const Entry& entry = slots_[slot];
+        if (!entry.cancelled && entry.owner.Get() == &owner && !visit(slot)) return;
+    }
+}
+
+void Invoker::MarkCancelled(Entry& entry) {
+    entry.cancelled = true;
+    anyCancelled_ = true;
+}
+
 void Invoker::Add(Component& owner, std::string_view name, float delaySeconds, float repeatSeconds) {
-    Entry entry;
+    Slot slot;
+    if (freeSlots_.empty()) {
+        slot = static_cast<Slot>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        slots_[slot] = Entry{};
+    }
+    Entry& entry = slots_[slot];
     entry.owner = &owner;
-    entry.name = std::string(name);
+    entry.key = &owner;
+    entry.name = &Keep(name);
     entry.nextFrame = delaySeconds <= 0.0f;
     entry.dueSeconds = Time::SinceStart() + std::max(0.0f, delaySeconds);
     entry.repeatSeconds = repeatSeconds;
     entry.setFrame = Time::FrameCount();
-    entries_.push_back(std::move(entry));
+    auto [chain, made] = chains_.try_emplace(&owner, slot);
+    if (!made) {
+        entry.nextOfOwner = chain->second;
+        chain->second = slot;
+    }
+    order_.push_back(slot);
 }
 
 void Invoker::Cancel(const Component& owner) {
-    for (auto& e : entries_)
-        if (e.owner.Get() == &owner) e.cancelled = true;
+    ForEachOf(owner, [&](Slot slot) {
+        MarkCancelled(slots_[slot]);
+        return true;
+    });
 }
 
 void Invoker::Cancel(const Component& owner, std::string_view name) {
-    for (auto& e : entries_)
-        if (e.owner.Get() == &owner && e.name == name) e.cancelled = true;
+    ForEachOf(owner, [&](Slot slot) {
+        if (*slots_[slot].name == name) MarkCancelled(slots_[slot]);
+        return true;
+    });
 }
 
 bool Invoker::IsInvoking(const Component& owner) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return !e.cancelled && e.owner.Get() == &owner; });
+    bool found = false;
+    ForEachOf(owner, [&](Slot) {
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 bool Invoker::IsInvoking(const Component& owner, std::string_view name) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return !e.cancelled && e.owner.Get() == &owner && e.name == name;
+    bool found = false;
+    ForEachOf(owner, [&](Slot slot) {
+        found = *slots_[slot].name == name;
+        return !found;
     });
+    return found;
 }
 
 void Invoker::Tick() {
     const std::uint64_t frame = Time::FrameCount();
     const double now = Time::SinceStart();
     // Entries added by the methods called here wait for the next frame.
-    const std::size_t count = entries_.size();
+    const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].cancelled || entries_[i].setFrame >= frame) continue;
-        Component* owner = entries_[i].owner.Get();
+        Entry& entry = slots_[order_[i]];
+        if (entry.cancelled || (!entry.nextFrame && now < entry.dueSeconds) || entry.setFrame >= frame)
+            continue;
+        Component* owner = entry.owner.Get();
         if (!owner || owner->IsDestroying()) {
-            entries_[i].cancelled = true;
+            MarkCancelled(entry);
             continue;
         }
-        Entry& entry = entries_[i];
-        if (!entry.nextFrame && now < entry.dueSeconds) continue;
         if (!entry.resolved) {
-            entry.action = owner->Methods().FindAction(entry.name);
+            entry.action = owner->Methods().FindAction(*entry.name);
             entry.resolved = true;
         }
         if (entry.repeatSeconds > 0.0f) {
             entry.nextFrame = false;
             entry.dueSeconds = std::max(entry.dueSeconds, now - entry.repeatSeconds) + entry.repeatSeconds;
         } else {
-            entry.cancelled = true;
+            MarkCancelled(entry);
         }
-        // The call may add entries and so move the vector: nothing of it is held across the call.
+        // The call may add entries and so move the slots: nothing of them is held across the call.
         if (const auto* action = entry.action) {
             (*action)(*owner);
         } else {
-            const std::string name = entry.name;
-            owner->CallMethod(name);
+            owner->CallMethod(*entry.name);
         }
     }
-    entries_.erase(
-        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled; }),
-        entries_.end());
+    if (anyCancelled_) Sweep();
+}
+
+void Invoker::Sweep() {
+    anyCancelled_ = false;
+    std::erase_if(order_, [&](Slot slot) {
+        const Entry& entry = slots_[slot];
+        if (!entry.cancelled) return false;
+        const auto chain = chains_.find(entry.key);
+        Slot* link = &chain->second;
+        while (*link != slot)
+            link = &slots_[*link].nextOfOwner;
+        *link = entry.nextOfOwner;
+        if (chain->second == kNoSlot) chains_.erase(chain);
+        freeSlots_.push_back(slot);
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -105,15 +105,6 @@ glm::vec3 ComputeEulerFromQuat(const glm::quat& q) {
 
 }  // namespace
 
-template <class Value>
-void Transform::Assign(Value& field, const Value& value) {
-    // Much is set every frame to what it already is (the road kept under the car, a steady heading): a
-    // value equal to the bit leaves the placement as it was, so what was worked out from it stays valid.
-    if (std::memcmp(&field, &value, sizeof(Value)) == 0) return;
-    field = value;
-    Changed();
-}
-
 void Transform::Changed() {
     changed_ = changeEpoch_;
     localStale_ = true;
@@ -124,12 +115,9 @@ void Transform::Invalidate() {
     // A stale matrix has stale matrices below it, so the walk stops at the first one already stale.
     if (worldStale_) return;
     worldStale_ = true;
+    worldInverseStale_ = true;
     for (Transform* child : children_)
         child->Invalidate();
-}
-
-void Transform::SetLocalPosition(const glm::vec3& position) {
-    Assign(localPosition_, position);
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
@@ -155,20 +143,22 @@ const glm::mat4& Transform::World() const {
     return world_;
 }
 
+const glm::mat4& Transform::WorldInverse() const {
+    // Placing something under a parent asks for it: the race camera every frame, under an object that
+    // mostly stands still.
+    if (worldInverseStale_) {
+        worldInverse_ = glm::inverse(World());
+        worldInverseStale_ = false;
+    }
+    return worldInverse_;
+}
+
 glm::mat4 Transform::LocalToWorld() const {
     return World();
 }
 
-glm::vec3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
-void Transform::SetPosition(const glm::vec3& position) {
-    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(position) : position);
-}
-
-glm::quat Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+void Transform::SetPositionUnderParent(const glm::vec3& position) {
+    Assign(localPosition_, parent_->InverseTransformPoint(position));
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
@@ -184,7 +174,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(Multiply(WorldToLocal(), glm::vec4(world, 1.0f)));
+    return glm::vec3(Multiply(WorldInverse(), glm::vec4(world, 1.0f)));
 }
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {

@@ -3,6 +3,7 @@
 // is (sin yaw, 0, cos yaw)) and its place in the object hierarchy. Euler angles are degrees, applied z, x,
 // then y.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
     Object& GetObject() const { return object_; }
 
     glm::vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& position);
+    void SetLocalPosition(const glm::vec3& position) { Assign(localPosition_, position); }
     glm::quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& rotation);
     glm::vec3 LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
@@ -30,9 +31,15 @@ public:
     glm::vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(const glm::vec3& scale);
 
-    glm::vec3 Position() const;
-    void SetPosition(const glm::vec3& position);
-    glm::quat Rotation() const;
+    // Most objects that move sit at the root: their local values are their world values.
+    glm::vec3 Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+    void SetPosition(const glm::vec3& position) {
+        if (parent_)
+            SetPositionUnderParent(position);
+        else
+            SetLocalPosition(position);
+    }
+    glm::quat Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
     void SetRotation(const glm::quat& rotation);
     glm::vec3 EulerAngles() const { return EulerFromQuat(Rotation()); }
     void SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
@@ -49,7 +56,7 @@ public:
     }
 
     glm::mat4 LocalToWorld() const;
-    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    glm::mat4 WorldToLocal() const { return WorldInverse(); }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
@@ -83,11 +90,19 @@ private:
     friend class Object;
     friend class Engine;
     void DetachAll();
-    // The world matrix, kept until this transform or one above it changes.
+    // The world matrix and its inverse, kept until this transform or one above it changes.
     const glm::mat4& World() const;
-    // Sets one of the local values; a change stamps the transform.
+    const glm::mat4& WorldInverse() const;
+    void SetPositionUnderParent(const glm::vec3& position);
+    // Sets one of the local values. Much is set every frame to what it already is (the road kept under the
+    // car, a steady heading): a value equal to the bit leaves the placement as it was, so what was worked
+    // out from it stays valid; a change stamps the transform.
     template <class Value>
-    void Assign(Value& field, const Value& value);
+    void Assign(Value& field, const Value& value) {
+        if (std::memcmp(&field, &value, sizeof(Value)) == 0) return;
+        field = value;
+        Changed();
+    }
     // Own values or parent changed: stamps this transform and marks the matrices from here down stale.
     void Changed();
     void Invalidate();
@@ -100,6 +115,8 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool worldStale_ = true;
+    mutable glm::mat4 worldInverse_{1.0f};
+    mutable bool worldInverseStale_ = true;
     // The own part of world_ (position, rotation and scale), kept until this transform's values change.
     mutable glm::mat4 local_{1.0f};
     mutable bool localStale_ = true;

@@ -12,6 +12,11 @@ namespace {
 // How far inside the outer lane lines a traffic car's far side is held.
 constexpr float kEdgeMargin = 1.8f;
 
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 }  // namespace
 
 void CarController::Awake() {
@@ -24,18 +29,24 @@ void CarController::LateUpdate() {
     if (!isMoving || (race && race->isPaused)) return;
     engine::Transform& transform = GetTransform();
     const float t = engine::Time::DeltaTime();
-    transform.Translate(transform.Forward() * (Global::GetHostkitSpeed(currentSpeed) * t));
-    // Most frames the heading is the one set the frame before: the rotation it gives is still in place.
+    // Most frames the car still faces the way it was turned here the frame before: a car on no parent then
+    // moves along the forward axis kept with that turn.
+    const bool root = transform.Parent() == nullptr;
+    const bool turnedHere = root && SameBits(transform.LocalRotation(), setRotation_);
+    const glm::vec3 forward = turnedHere ? setForward_ : transform.Forward();
+    transform.Translate(forward * (Global::GetHostkitSpeed(currentSpeed) * t));
     const float heading = HeadingDegrees();
-    const glm::quat rotation = transform.LocalRotation();
-    if (transform.Parent() || std::memcmp(&heading, &setHeading_, sizeof heading) != 0 ||
-        std::memcmp(&rotation, &setRotation_, sizeof rotation) != 0) {
+    if (!turnedHere || !SameBits(heading, setHeading_)) {
         transform.SetEulerAngles({0.0f, heading, 0.0f});
         setHeading_ = heading;
-        setRotation_ = transform.LocalRotation();
+        if (root) {
+            setRotation_ = transform.LocalRotation();
+            setForward_ = transform.Forward();
+        }
     }
-    if (!race || race->tracks.empty() || !carCollider) return;
-    const float width = carCollider->WorldBounds().Size().z;
+    const engine::BoxCollider* collider = carCollider.Get();
+    if (!race || race->tracks.empty() || !collider) return;
+    const float width = collider->WorldBounds().Size().z;
     const float left = race->tracks.front().GetLeft();
     const float right = race->tracks.back().GetRight();
     glm::vec3 position = transform.Position();

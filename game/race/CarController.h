@@ -38,7 +38,9 @@ protected:
     void LateUpdate() override;
 
 private:
-    // The heading LateUpdate set last and the rotation that gave (NaN: none yet).
+    // The heading LateUpdate set last (NaN: none yet), and the rotation that gave a car on no parent with
+    // its forward axis (a zero rotation: none yet).
     float setHeading_ = std::numeric_limits<float>::quiet_NaN();
     glm::quat setRotation_{0.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 setForward_{0.0f};
 };

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Lanes.h"
 
 class ShakeCam : public engine::Component {
 public:
@@ -23,8 +24,31 @@ public:
     glm::quat initialRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::quat rotationQuat{1.0f, 0.0f, 0.0f, 0.0f};
 
-    // A smooth vector of components in -1..1 along time; `seed` picks an independent track.
-    static glm::vec3 SmoothNoise(float time, float speed, float seed);
+    // A smooth vector of components in -1..1 along time, glm's simplex noise on three rows picked by `seed`.
+    // The noise's gradients depend only on the lattice cell a point falls in, and time crosses a cell over
+    // many frames: the track keeps the gradients of the cell it sampled last.
+    class NoiseTrack {
+    public:
+        explicit NoiseTrack(float seed);
+        glm::vec3 At(float time, float speed);
+
+    private:
+        struct Corners {
+            engine::Lanes a0[3];
+            engine::Lanes h[3];
+            // The gradient's length folded into the corner's weight.
+            engine::Lanes scale[3];
+        };
+        void Gradients(engine::Lanes ix, engine::Lanes iy, engine::Lanes i1x, engine::Lanes i1y);
+
+        engine::Lanes rows_;
+        bool known_ = false;
+        // The cell the gradients are for: its corner (before wrapping) and which of its two triangles.
+        engine::Lanes cellX_{};
+        engine::Lanes cellY_{};
+        engine::LaneMask xFirst_{};
+        Corners corners_{};
+    };
 
 protected:
     void Start() override;
@@ -36,4 +60,6 @@ private:
     glm::quat restEulerOf_{0.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 restEuler_{0.0f};
     bool restEulerKnown_ = false;
+    NoiseTrack positionNoise_{0.0f};
+    NoiseTrack rotationNoise_{113.0f};
 };

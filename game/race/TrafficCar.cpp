@@ -127,8 +127,9 @@ TrafficCar* TrafficCar::CheckTrack(float x, float y, float z, const glm::vec3& d
 }
 
 void TrafficCar::CheckOverTakeing() {
-    if (IsChangingTrack() || carRemoving || !carCollider) return;
-    const glm::vec3 c = carCollider->WorldBounds().center;
+    const engine::BoxCollider* collider = carCollider.Get();
+    if (IsChangingTrack() || carRemoving || !collider) return;
+    const glm::vec3 c = collider->WorldBounds().center;
     const glm::vec3 ahead(backward ? -1.0f : 1.0f, 0.0f, 0.0f);
     TrafficCar* front = CheckTrack(c.x, kRayHeight, c.z, ahead, kLookAheadMetres);
     const bool blocked = front && !front->IsChangingTrack() && currentSpeed > front->currentSpeed;
@@ -241,11 +242,11 @@ void TrafficCar::Update() {
         transform.SetPosition(position);
     }
 
-    if (const GameController* race = GameController::instance; race && race->playerObj && carCollider) {
-        const engine::Ref<engine::BoxCollider>& playerCollider = race->playerObj->carCollider;
-        if (playerCollider &&
-            playerCollider->WorldBounds().Min().x - carCollider->WorldBounds().Max().x - kBehindPlayer >
-                0.0f) {
+    const GameController* race = GameController::instance;
+    const PlayerCarControl* player = race ? race->playerObj.Get() : nullptr;
+    const engine::BoxCollider* playerCollider = player ? player->carCollider.Get() : nullptr;
+    if (const engine::BoxCollider* collider = carCollider.Get(); collider && playerCollider) {
+        if (playerCollider->WorldBounds().Min().x - collider->WorldBounds().Max().x - kBehindPlayer > 0.0f) {
             engine::Destroy(&GetObject());
             return;
         }

@@ -260,6 +260,13 @@ TEST(TransformTest, WorldPlacementIsGlmsToTheBit) {
     EXPECT_TRUE(SameBits(leaf.TransformPoint(point), glm::vec3(world * glm::vec4(point, 1.0f))));
     EXPECT_TRUE(SameBits(leaf.Position(),
                          glm::vec3(local(top) * local(middle) * glm::vec4(leaf.LocalPosition(), 1.0f))));
+    // The inverse is kept as well, and worked out again once a transform above has moved.
+    EXPECT_TRUE(SameBits(leaf.WorldToLocal(), glm::inverse(world)));
+    middle.SetLocalPosition({0.5f, 1.2f, -0.0f});
+    const glm::mat4 moved = local(top) * local(middle) * local(leaf);
+    EXPECT_TRUE(SameBits(leaf.WorldToLocal(), glm::inverse(moved)));
+    EXPECT_TRUE(
+        SameBits(leaf.InverseTransformPoint(point), glm::vec3(glm::inverse(moved) * glm::vec4(point, 1.0f))));
 }
 
 // Conversions are remembered by their inputs: whatever else was converted in between (more inputs than the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include <glm/gtc/noise.hpp>
 
@@ -137,23 +138,28 @@ TEST_F(CarCameraTest, CrashShakeKeepsAUnitRotationAndIsReused) {
     }
 }
 
-// The shake runs its three noise tracks side by side; each track must still be glm's noise to the bit, over
-// long rides (large times), slow and fast speeds and both signs of the seed.
+// The shake runs its three noise rows side by side; each row must still be glm's noise to the bit, over long
+// rides (large times), slow and fast speeds and both signs of the seed, whether a sample falls in the cell of
+// the sample before (kept gradients) or in a new one.
 TEST(ShakeCamNoiseTest, TracksAreGlmsNoise) {
     const auto same = [](float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     const float speeds[] = {0.0f, 0.1f, 0.37f, 2.5f};
     const float seeds[] = {0.0f, 113.0f, -7.25f};
+    std::vector<ShakeCam::NoiseTrack> tracks;
+    for (std::size_t i = 0; i < std::size(speeds) * std::size(seeds); ++i)
+        tracks.emplace_back(seeds[i % std::size(seeds)]);
     for (int step = 0; step < 4000; ++step) {
         const float time =
             step < 2000 ? 0.0173f * static_cast<float>(step) : 36.0f * static_cast<float>(step);
-        for (const float speed : speeds)
-            for (const float seed : seeds) {
-                const glm::vec3 noise = ShakeCam::SmoothNoise(time, speed, seed);
-                const float at = time * speed * 20.0f;
-                ASSERT_TRUE(same(noise.x, glm::simplex(glm::vec2(at, seed)))) << time << " " << speed;
-                ASSERT_TRUE(same(noise.y, glm::simplex(glm::vec2(at, seed + 31.7f)))) << time << " " << speed;
-                ASSERT_TRUE(same(noise.z, glm::simplex(glm::vec2(at, seed + 67.3f)))) << time << " " << speed;
-            }
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const float speed = speeds[i / std::size(seeds)];
+            const float seed = seeds[i % std::size(seeds)];
+            const glm::vec3 noise = tracks[i].At(time, speed);
+            const float at = time * speed * 20.0f;
+            ASSERT_TRUE(same(noise.x, glm::simplex(glm::vec2(at, seed)))) << time << " " << speed;
+            ASSERT_TRUE(same(noise.y, glm::simplex(glm::vec2(at, seed + 31.7f)))) << time << " " << speed;
+            ASSERT_TRUE(same(noise.z, glm::simplex(glm::vec2(at, seed + 67.3f)))) << time << " " << speed;
+        }
     }
 }
 

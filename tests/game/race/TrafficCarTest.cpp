@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
+
 #include "TrafficRig.h"
 #include "engine/core/Ref.h"
 
@@ -56,6 +58,40 @@ TEST_F(TrafficCarTest, ALaneChangeEndsInTheNewLaneWithItsIndex) {
     EXPECT_EQ(car.trackIndex, 0);
     EXPECT_NE(car.carActionType, Action::changeTrack);
     EXPECT_NEAR(car.GetTransform().Position().z, Centre(0), 0.2f);
+}
+
+// A car mostly keeps the heading it had: what moves it must still see a turn given from outside, by the car's
+// own transform or by a parent's.
+TEST_F(TrafficCarTest, MovesAlongTheWayItFacesAlsoWhenTurnedFromOutside) {
+    TrafficCar& car = Car(1, 0.0f, 100.0f);
+    engine::Transform& transform = car.GetTransform();
+    const float step = Global::GetHostkitSpeed(100.0f) * engine::Engine::DefaultFrameSeconds;
+    const auto moved = [&] {
+        const glm::vec3 before = transform.Position();
+        engine.Step();
+        return transform.Position() - before;
+    };
+    const auto along = [&](const glm::vec3& move, const glm::vec3& axis) {
+        return glm::length(move - axis * step) < 1e-4f;
+    };
+    engine.Step();
+    EXPECT_TRUE(along(moved(), {1.0f, 0.0f, 0.0f}));
+    transform.SetEulerAngles({0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(along(moved(), {0.0f, 0.0f, 1.0f}))
+        << "one move the way it was turned, then its heading again";
+    EXPECT_TRUE(along(moved(), {1.0f, 0.0f, 0.0f}));
+
+    engine::Transform& holder = engine::CreateObject("Holder").GetTransform();
+    holder.SetPosition(transform.Position());
+    holder.SetEulerAngles({0.0f, 30.0f, 0.0f});
+    transform.SetParent(&holder);
+    EXPECT_TRUE(along(moved(), {1.0f, 0.0f, 0.0f}));
+    holder.SetPosition(transform.Position());
+    transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    holder.SetEulerAngles({0.0f, 120.0f, 0.0f});
+    EXPECT_TRUE(along(moved(), {0.0f, 0.0f, -1.0f})) << "the parent's turn faces the car toward -z";
+    transform.SetParent(nullptr);
+    EXPECT_TRUE(along(moved(), {1.0f, 0.0f, 0.0f}));
 }
 
 TEST_F(TrafficCarTest, YoungCarsThatTouchBothVanish) {
