@@ -1,6 +1,7 @@
 #include "engine/core/Invoker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/MethodTable.h"
@@ -46,7 +47,6 @@ void Invoker::Add(Component& owner, std::string_view name, float delaySeconds, f
     entry.owner = &owner;
     entry.key = &owner;
     entry.name = &Keep(name);
-    entry.nextFrame = delaySeconds <= 0.0f;
     entry.dueSeconds = Time::SinceStart() + std::max(0.0f, delaySeconds);
     entry.repeatSeconds = repeatSeconds;
     entry.setFrame = Time::FrameCount();
@@ -55,7 +55,8 @@ void Invoker::Add(Component& owner, std::string_view name, float delaySeconds, f
         entry.nextOfOwner = chain->second;
         chain->second = slot;
     }
-    order_.push_back(slot);
+    const bool nextFrame = delaySeconds <= 0.0f;
+    order_.push_back({nextFrame ? -std::numeric_limits<double>::infinity() : entry.dueSeconds, slot});
 }
 
 void Invoker::Cancel(const Component& owner) {
@@ -96,9 +97,9 @@ void Invoker::Tick() {
     // Entries added by the methods called here wait for the next frame.
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = slots_[order_[i]];
-        if (entry.cancelled || (!entry.nextFrame && now < entry.dueSeconds) || entry.setFrame >= frame)
-            continue;
+        if (now < order_[i].dueSeconds) continue;
+        Entry& entry = slots_[order_[i].slot];
+        if (entry.cancelled || entry.setFrame >= frame) continue;
         Component* owner = entry.owner.Get();
         if (!owner || owner->IsDestroying()) {
             MarkCancelled(entry);
@@ -109,8 +110,8 @@ void Invoker::Tick() {
             entry.resolved = true;
         }
         if (entry.repeatSeconds > 0.0f) {
-            entry.nextFrame = false;
             entry.dueSeconds = std::max(entry.dueSeconds, now - entry.repeatSeconds) + entry.repeatSeconds;
+            order_[i].dueSeconds = entry.dueSeconds;
         } else {
             MarkCancelled(entry);
         }
@@ -126,7 +127,8 @@ void Invoker::Tick() {
 
 void Invoker::Sweep() {
     anyCancelled_ = false;
-    std::erase_if(order_, [&](Slot slot) {
+    std::erase_if(order_, [&](const Pending& pending) {
+        const Slot slot = pending.slot;
         const Entry& entry = slots_[slot];
         if (!entry.cancelled) return false;
         const auto chain = chains_.find(entry.key);

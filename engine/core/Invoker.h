@@ -36,7 +36,6 @@ private:
         const std::string* name = nullptr;
         double dueSeconds = 0.0;
         float repeatSeconds = 0.0f;
-        bool nextFrame = false;
         bool cancelled = false;
         std::uint64_t setFrame = 0;
         // The owner's method, looked up by name once, at the first call.
@@ -64,8 +63,14 @@ private:
 
     std::vector<Entry> slots_;
     std::vector<Slot> freeSlots_;
-    // Live entries in the order they were added: the order in which due ones fire.
-    std::vector<Slot> order_;
+    // Live entries in the order they were added: the order in which due ones fire. Each frame looks at
+    // every entry, most of them not yet due, so the time each waits for is kept here, beside its place.
+    struct Pending {
+        // -infinity for a call due at the next frame whatever the time.
+        double dueSeconds;
+        Slot slot;
+    };
+    std::vector<Pending> order_;
     std::unordered_map<const Component*, Slot> chains_;
     std::unordered_set<std::string, NameHash, std::equal_to<>> names_;
     bool anyCancelled_ = false;

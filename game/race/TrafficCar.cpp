@@ -142,9 +142,12 @@ void TrafficCar::CheckOverTakeing() {
             }
         }
     }
-    CancelInvoke("ToggleDirectionLight");
-    SetIndicators(directionLightLeft, false);
-    SetIndicators(directionLightRight, false);
+    if (!indicatorsOff_) {
+        CancelInvoke("ToggleDirectionLight");
+        SetIndicators(directionLightLeft, false);
+        SetIndicators(directionLightRight, false);
+        indicatorsOff_ = true;
+    }
     if (front && currentSpeed > front->currentSpeed) {
         carActionType = CarActionType::slowDown;
         if (stopLight) stopLight->SetActive(true);
@@ -213,6 +216,7 @@ void TrafficCar::CommitChange(int offset) {
     targetTrack_ = trackIndex + offset;
     newPositionZ = GameController::instance->tracks[static_cast<std::size_t>(targetTrack_)].GetCenter();
     InvokeRepeating("ToggleDirectionLight", 0.0f, 0.25f);
+    indicatorsOff_ = false;
     changeTrack = false;
 }
 
@@ -304,6 +308,7 @@ void TrafficCar::OnCollisionEnter(engine::Collider& other) {
 }
 
 void TrafficCar::ToggleDirectionLight() {
+    indicatorsOff_ = false;
     // The indicators hold still while the display counts the race back in after a pause.
     if (GameInterface::instance && GameInterface::instance->counting) return;
     if (changingTrack == ChangeTrackType::left) {
@@ -316,6 +321,7 @@ void TrafficCar::ToggleDirectionLight() {
 }
 
 void TrafficCar::ToggleEmergencyLights() {
+    indicatorsOff_ = false;
     for (const auto* lights : {&directionLightLeft, &directionLightRight}) {
         for (const auto& light : *lights)
             if (light) light->SetActive(!light->ActiveSelf());
@@ -329,6 +335,7 @@ void TrafficCar::TurnOffStopLight() {
 void TrafficCar::ResetCanAccelerate() {}
 
 void TrafficCar::Blink() {
+    indicatorsOff_ = false;
     if (carCollider) carCollider->SetEnabled(false);
     CancelInvoke("ToggleEmergencyLights");
     show = !show;

@@ -100,5 +100,9 @@ private:
     void DestroyCar();
 
     int targetTrack_ = 0;
+    // Every indicator is off and none blinks since a check that kept the lane switched them off: the checks
+    // after it, ten a second while the car keeps its lane, have nothing to switch off. Whatever may light an
+    // indicator clears it.
+    bool indicatorsOff_ = false;
     static inline std::vector<TrafficCar*> onRoad_;
 };

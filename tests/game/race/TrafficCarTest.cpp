@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "TrafficRig.h"
@@ -58,6 +60,35 @@ TEST_F(TrafficCarTest, ALaneChangeEndsInTheNewLaneWithItsIndex) {
     EXPECT_EQ(car.trackIndex, 0);
     EXPECT_NE(car.carActionType, Action::changeTrack);
     EXPECT_NEAR(car.GetTransform().Position().z, Centre(0), 0.2f);
+}
+
+TEST_F(TrafficCarTest, IndicatorsBlinkDuringALaneChangeAndAreAllOffAfterIt) {
+    TrafficCar& car = Car(1, 0.0f, 100.0f);
+    const auto lamp = [&](const char* name, bool on) {
+        engine::Object& object = engine::CreateObject(name);
+        object.GetTransform().SetParent(&car.GetTransform(), false);
+        object.SetActive(on);
+        return engine::Ref<engine::Object>(&object);
+    };
+    // One lamp comes lit, as a template might have it.
+    const engine::Ref<engine::Object> left = lamp("IndicatorLeft", false);
+    const engine::Ref<engine::Object> right = lamp("IndicatorRight", true);
+    car.directionLightLeft.push_back(left);
+    car.directionLightRight.push_back(right);
+    engine.Run(12);
+    EXPECT_FALSE(right->ActiveSelf()) << "a look ahead that keeps the lane switches every indicator off";
+    Car(1, car.GetTransform().Position().x + 12.0f, 80.0f);
+    bool blinked = false;
+    for (int frame = 0; frame < 600 && car.trackIndex == 1; ++frame) {
+        engine.Step();
+        blinked = blinked || left->ActiveSelf();
+    }
+    EXPECT_TRUE(blinked);
+    engine.Run(12);
+    EXPECT_EQ(car.trackIndex, 0);
+    EXPECT_FALSE(left->ActiveSelf());
+    EXPECT_FALSE(right->ActiveSelf());
+    EXPECT_FALSE(car.IsInvoking("ToggleDirectionLight"));
 }
 
 // A car mostly keeps the heading it had: what moves it must still see a turn given from outside, by the car's
