@@ -24,8 +24,9 @@ for location in suburbs desert snow night_city; do
   echo "race $location: $(run --data-dir "$work/$location" --race two_line --location "$location" --frames 1500 \
     --bot | median 2)"
 done
+# The menus run fast: twice the frames of a race give them as many reports.
 menu() {
-  printf 'tap LanguageOK\n%s\nframes 1500\n' "$1" >"$work/$2.txt"
+  printf 'tap LanguageOK\n%s\nframes 3000\n' "$1" >"$work/$2.txt"
   echo "$2: $(run --data-dir "$work/$2" --script "$work/$2.txt" | median 2)"
 }
 menu "" "main menu"
