@@ -16,9 +16,24 @@ export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 # The desktop's own libraries keep a little memory until exit; that is not ours to report.
 export LSAN_OPTIONS="suppressions=$source_dir/tests/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
+# Runs the game in a window with the given data folder, its error output to the given file. LeakSanitizer's
+# own thread, which stops the game's threads at exit to look for leaks, now and then crashes on a busy
+# machine ("LeakSanitizer has encountered a fatal error", a fault of the checker, not a leak): such a run
+# is made once more, from the data folder as it was before.
+window() {
+  local data="$1" err="$2"
+  shift 2
+  rm -rf "$work/data-before"
+  if [[ -d "$data" ]]; then cp -a "$data" "$work/data-before"; fi
+  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --data-dir "$data" "$@" 2>"$err" && return 0
+  grep -q "LeakSanitizer has encountered a fatal error" "$err" || return 1
+  rm -rf "$data"
+  if [[ -d "$work/data-before" ]]; then cp -a "$work/data-before" "$data"; fi
+  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --data-dir "$data" "$@" 2>"$err"
+}
+
 shot="$work/first.png"
-xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$game" --data-dir "$work/data" --frames 90 --screenshot "$shot" --stats >"$work/out" 2>"$work/err" ||
+window "$work/data" "$work/err" --frames 90 --screenshot "$shot" --stats >"$work/out" ||
   { echo "the window run failed:"; cat "$work/err"; exit 1; }
 [[ -s "$shot" ]] || { echo "no screenshot written"; cat "$work/err"; exit 1; }
 # The PNG header: signature, then the IHDR chunk with width and height (big endian).
@@ -58,8 +73,7 @@ shot $work/settings.png
 tap ButtonBack
 state
 SCRIPT
-xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$game" --data-dir "$work/menu-data" --script "$work/menu.txt" >"$work/menu-out" 2>"$work/menu-err" ||
+window "$work/menu-data" "$work/menu-err" --script "$work/menu.txt" >"$work/menu-out" ||
   { echo "the window script failed:"; cat "$work/menu-err"; exit 1; }
 grep -q '"pane":"MainMenu","popup":null' "$work/menu-out" || { echo "the script ended elsewhere:"; cat "$work/menu-out"; exit 1; }
 "$png_content" "$work/language.png" || { echo "the language popup shows nothing"; exit 1; }
@@ -99,8 +113,7 @@ frames 10
 shot $work/shop.png
 state
 SCRIPT
-xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$game" --data-dir "$work/menu-data" --store ask --script "$work/shop.txt" >"$work/shop-out" 2>"$work/shop-err" ||
+window "$work/menu-data" "$work/shop-err" --store ask --script "$work/shop.txt" >"$work/shop-out" ||
   { echo "the shop script failed:"; cat "$work/shop-err"; exit 1; }
 grep -q '"hard":0' "$work/shop-out" || { echo "the sheet did not wait for the player:"; cat "$work/shop-out"; exit 1; }
 "$png_content" "$work/shop.png" || { echo "the shop shows nothing"; exit 1; }
@@ -122,8 +135,7 @@ back
 tap OptionsButton
 shot $work/options.png
 SCRIPT
-xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$game" --data-dir "$work/options-data" --script "$work/options.txt" >"$work/options-out" 2>"$work/options-err" ||
+window "$work/options-data" "$work/options-err" --script "$work/options.txt" >"$work/options-out" ||
   { echo "the race settings script failed:"; cat "$work/options-err"; exit 1; }
 "$png_content" "$work/options.png" || { echo "the race settings pane shows nothing"; exit 1; }
 if [[ -n "$png_pixel" ]]; then
@@ -141,16 +153,14 @@ fi
 
 # A race in the window, driven by nobody: the automatic throttle keeps the car going.
 race="$work/race.png"
-xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$game" --data-dir "$work/data" --race one_line --frames 240 --screenshot "$race" >"$work/race-out" 2>"$work/race-err" ||
+window "$work/data" "$work/race-err" --race one_line --frames 240 --screenshot "$race" >"$work/race-out" ||
   { echo "the window race failed:"; cat "$work/race-err"; exit 1; }
 [[ -s "$race" ]] || { echo "no race screenshot written"; cat "$work/race-err"; exit 1; }
 grep -q '"mode":"one_line"' "$work/race-out" || { echo "the window race printed no result:"; cat "$work/race-out"; exit 1; }
 # The race display in Thai: its labels take the Thai font, and every character they show has a glyph.
 thai="$work/thai.png"
-xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$game" --data-dir "$work/thai-data" --lang th --race one_line --frames 120 --screenshot "$thai" \
-  >"$work/thai-out" 2>"$work/thai-err" || { echo "the Thai window race failed:"; cat "$work/thai-err"; exit 1; }
+window "$work/thai-data" "$work/thai-err" --lang th --race one_line --frames 120 --screenshot "$thai" \
+  >"$work/thai-out" || { echo "the Thai window race failed:"; cat "$work/thai-err"; exit 1; }
 [[ -s "$thai" ]] || { echo "no Thai screenshot written"; cat "$work/thai-err"; exit 1; }
 if grep -q "no font face has a glyph" "$work/thai-err"; then
   echo "missing glyphs in the Thai race display:"; grep "no font face" "$work/thai-err"; exit 1
@@ -161,9 +171,8 @@ if [[ -n "$contrast" ]]; then
   mkdir -p "$shots"
   for location in suburbs desert snow night_city; do
     shot="$shots/$location.png"
-    xvfb-run -a -s "-screen 0 1280x720x24" \
-      "$game" --data-dir "$work/data-$location" --race two_line --location "$location" --frames 300 --screenshot "$shot" \
-      --stats >"$work/$location-out" 2>"$work/$location-err" ||
+    window "$work/data-$location" "$work/$location-err" --race two_line --location "$location" --frames 300 \
+      --screenshot "$shot" --stats >"$work/$location-out" ||
       { echo "the race at $location failed:"; cat "$work/$location-err"; exit 1; }
     # A first launch each (a later one may spend its frames on the start-up advert).
     # Pixels from the top left at 1280 x 720: the score on its plate, the speedometer, the first heart.
