@@ -16,11 +16,11 @@ export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 # The desktop's own libraries keep a little memory until exit; that is not ours to report.
 export LSAN_OPTIONS="suppressions=$source_dir/tests/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-# Runs the game in a window with the given data folder, its error output to the given file. LeakSanitizer's
-# own thread, which stops the game's threads at exit to look for leaks, can crash at a race's exit on a
-# busy machine ("LeakSanitizer has encountered a fatal error": a fault of the checker, not a leak; the same
-# run passes on a quiet one). Such a run is made once more from the data folder as it was before, with the
-# address checks and without the leak check.
+# Runs the game in a window with the given data folder, its error output to the given file. At a race's
+# exit on a busy machine, LeakSanitizer's own thread can crash reading a stale dynamic-TLS record the
+# graphics libraries left behind ("LeakSanitizer has encountered a fatal error": a fault of the checker, not
+# a leak). Such a run is made once more from the data folder as it was before, with the address checks and
+# without the leak check.
 window() {
   local data="$1" err="$2"
   shift 2
